@@ -1,0 +1,65 @@
+// Input files (".lmv"): an INI text with the one section "Lemvara" and 24
+// keys, written by SpremiUlaz and read by UcitajUlaz.
+//
+// On disk the files are Windows-1250 with CR LF line ends, as the program has
+// always written them. A title that Windows-1250 cannot hold is written as
+// UTF-8 with a byte-order mark instead, so nothing typed is lost. Reading
+// takes a file as UTF-8 when it starts with that mark or is valid UTF-8, and
+// as Windows-1250 otherwise. All strings in memory are UTF-8.
+//
+// Reading is forgiving, for hand-edited files: section and key names ignore
+// letter case, the first occurrence of a key counts, lines outside the
+// section are ignored, a value loses its outer blanks and one pair of
+// enclosing quotes and is cut to 2047 characters; numbers take "." or ",";
+// integers take a sign and a hexadecimal prefix ("0x", "$"); service class
+// and duration indexes are forced into their ranges; the class is matched by
+// name. Whatever cannot be read keeps its default from ZadaniUlaz.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "uProracun.h"
+
+// Name of the one section of an input file.
+inline constexpr std::string_view SekcijaDatoteke = "Lemvara";
+
+// Reads the input file at `putanja` into `u`: first ZadaniUlaz, then every
+// key that can be read. Returns an empty text on success (a file without the
+// section, an empty or a binary file also succeeds and gives the defaults);
+// when the file cannot be opened or read (missing, no permission, a folder),
+// returns a Croatian message that names the file, and `u` holds the defaults.
+// Only the first 16 MiB of a file are looked at.
+std::string UcitajUlaz(const std::filesystem::path& putanja, TUlaz& u);
+
+// The input held in the bytes `sadrzaj` of an input file, by the same rules
+// as UcitajUlaz. Never fails: any byte sequence gives a complete TUlaz.
+TUlaz UlazIzSadrzaja(std::string_view sadrzaj);
+
+// The bytes of the input file for `u`: the section header and the 24 keys,
+// CR LF after each line, in Windows-1250 (or UTF-8 with a byte-order mark
+// when the title needs it). Line breaks in the title are written as blanks;
+// a class index outside 0..14 is written as an empty value.
+std::string SadrzajUlaza(const TUlaz& u);
+
+// Writes the input file for `u` to `putanja`, replacing any file there as a
+// whole. The write is atomic: a temporary file beside the target is written,
+// flushed to disk and renamed over it, so the old file stays intact when
+// anything fails. A new file gets the usual mode (0666 less the umask); an
+// existing one keeps its mode. Returns an empty text on success, otherwise a
+// Croatian message that names the file; a read-only existing file is refused.
+std::string SpremiUlaz(const std::filesystem::path& putanja, const TUlaz& u);
+
+// A file name (without folder and extension) made from the title `naslov`
+// (UTF-8): outer blanks and control characters removed, the characters
+// " * / : < > ? \ | replaced by "_", Croatian letters by their base letters
+// (Š→S, Ć/Č→C, Đ→D, ...), every other non-ASCII character by "_";
+// "Lemvara" when nothing remains.
+std::string ImeDatotekeIzNaslova(std::string_view naslov);
+
+// Whether the existing file at `putanja` is in use by another program: it
+// cannot be opened for reading and writing, another open file holds a lock on
+// it (fcntl or flock), or an office suite's lock file ".~lock.NAME#" stands
+// beside it. False when there is no such file (or it is a folder).
+bool DatotekaZakljucana(const std::filesystem::path& putanja);

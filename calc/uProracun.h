@@ -19,73 +19,73 @@
 
 // Everything the user decides about one purlin; defaults from ZadaniUlaz.
 struct TUlaz {
-  std::string Naslov;               // title, free text; "Proračun lemvare"
-  int Klasa = 0;                    // strength class index 0..14; 5 ("C24")
-  int KlasaUporabe = 0;             // service class 1..3; 2
-  double GamaM = 0;                 // partial factor γM, > 0; 1.3
-  double b = 0;                     // width in the roof plane, cm, > 0; 12
-  double h = 0;                     // depth perpendicular to the roof, cm, > 0; 14
-  double alfa = 0;                  // roof pitch, degrees, 0 ≤ α < 90; 26.6
-  double L = 0;                     // span, cm, > 0; 320
-  double e = 0;                     // purlin spacing along the slope, cm, > 0; 187
-  double g = 0;                     // permanent load on the sloped surface, kN/m²; 0.48
-  double s = 0;                     // snow load on plan, kN/m²; 0.6
-  double wPlus = 0;                 // wind pressure, kN/m², towards the roof; 0.32
-  double wMinus = 0;                // wind suction, kN/m², negative; −1.39
-  bool VlastitaTezina = false;      // add the purlin's self-weight to G; true
-  int TrajSnijeg = 0;               // load-duration index of snow 0..4; 3
-  int TrajVjetar = 0;               // load-duration index of wind 0..4; 3
-  bool GornjiRubPridrzan = false;   // top edge laterally restrained; false
-  double DuljinaLezaja = 0;         // bearing length l_a, mm, > 0; 100
-  double kc90 = 0;                  // k_c,90 of the bearing check, > 0; 1.0
-  double GamaG = 0;                 // γG, unfavourable permanent load; 1.35
-  double GamaGinf = 0;              // γG,inf, favourable permanent load; 1.0
-  double GamaQ = 0;                 // γQ, variable loads; 1.5
-  double Psi0S = 0;                 // ψ0 of snow; 0.5
-  double Psi2S = 0;                 // ψ2 of snow; 0
-  double Psi0W = 0;                 // ψ0 of wind; 0.6
-  double Psi2W = 0;                 // ψ2 of wind; 0
-  double GranInst = 0;              // n of the limit L/n of w_inst,Q, > 0; 300
-  double GranNetFin = 0;            // n of the limit L/n of w_net,fin, > 0; 250
-  double GranFin = 0;               // n of the limit L/n of w_fin, > 0; 150
+  std::string Naslov;              // title, free text; "Proračun lemvare"
+  int Klasa = 0;                   // strength class index 0..14; 5 ("C24")
+  int KlasaUporabe = 0;            // service class 1..3; 2
+  double GamaM = 0;                // partial factor γM, > 0; 1.3
+  double b = 0;                    // width in the roof plane, cm, > 0; 12
+  double h = 0;                    // depth perpendicular to the roof, cm, > 0; 14
+  double alfa = 0;                 // roof pitch, degrees, 0 ≤ α < 90; 26.6
+  double L = 0;                    // span, cm, > 0; 320
+  double e = 0;                    // purlin spacing along the slope, cm, > 0; 187
+  double g = 0;                    // permanent load on the sloped surface, kN/m²; 0.48
+  double s = 0;                    // snow load on plan, kN/m²; 0.6
+  double wPlus = 0;                // wind pressure, kN/m², towards the roof; 0.32
+  double wMinus = 0;               // wind suction, kN/m², negative; −1.39
+  bool VlastitaTezina = false;     // add the purlin's self-weight to G; true
+  int TrajSnijeg = 0;              // load-duration index of snow 0..4; 3
+  int TrajVjetar = 0;              // load-duration index of wind 0..4; 3
+  bool GornjiRubPridrzan = false;  // top edge laterally restrained; false
+  double DuljinaLezaja = 0;        // bearing length l_a, mm, > 0; 100
+  double kc90 = 0;                 // k_c,90 of the bearing check, > 0; 1.0
+  double GamaG = 0;                // γG, unfavourable permanent load; 1.35
+  double GamaGinf = 0;             // γG,inf, favourable permanent load; 1.0
+  double GamaQ = 0;                // γQ, variable loads; 1.5
+  double Psi0S = 0;                // ψ0 of snow; 0.5
+  double Psi2S = 0;                // ψ2 of snow; 0
+  double Psi0W = 0;                // ψ0 of wind; 0.6
+  double Psi2W = 0;                // ψ2 of wind; 0
+  double GranInst = 0;             // n of the limit L/n of w_inst,Q, > 0; 300
+  double GranNetFin = 0;           // n of the limit L/n of w_net,fin, > 0; 250
+  double GranFin = 0;              // n of the limit L/n of w_fin, > 0; 150
 };
 
 // One ultimate-limit-state combination with the results of its checks.
 struct TKombinacija {
-  std::string Naziv;     // "K1" .. "K5"
-  double FaktorG = 0;    // factor on G
-  double FaktorS = 0;    // factor on snow
-  double FaktorWp = 0;   // factor on wind pressure
-  double FaktorWm = 0;   // factor on wind suction
-  int traj = 0;          // load-duration index 0..4
+  std::string Naziv;    // "K1" .. "K5"
+  double FaktorG = 0;   // factor on G
+  double FaktorS = 0;   // factor on snow
+  double FaktorWp = 0;  // factor on wind pressure
+  double FaktorWm = 0;  // factor on wind suction
+  int traj = 0;         // load-duration index 0..4
   double kmod = 0;
-  double qz = 0;         // design line load in z, kN/m (signed)
-  double qy = 0;         // design line load in y, kN/m
-  double My = 0;         // mid-span moment about y, kNm (signed)
-  double Mz = 0;         // mid-span moment about z, kNm
-  double Vz = 0;         // end shear = support reaction in z, kN (signed)
-  double Vy = 0;         // end shear in y, kN
-  double sigmy = 0;      // bending stress about y, N/mm²
-  double sigmz = 0;      // bending stress about z, N/mm²
-  double fmyd = 0;       // design bending strength about y, N/mm²
-  double fmzd = 0;       // design bending strength about z, N/mm²
-  double eta611 = 0;     // utilisation by (6.11)
-  double eta612 = 0;     // utilisation by (6.12)
-  double eM = 0;         // bending utilisation, max of the two
-  double tauz = 0;       // shear stress from Vz, N/mm²
-  double tauy = 0;       // shear stress from Vy, N/mm²
-  double fvd = 0;        // design shear strength, N/mm²
-  double eV = 0;         // shear utilisation (quadratic interaction)
-  double lef = 0;        // effective length for lateral-torsional buckling, mm
-  double sigcrit = 0;    // critical bending stress, N/mm²
-  double lamrel = 0;     // relative slenderness for bending
-  double kcrit = 0;      // lateral-torsional buckling factor
-  double eL = 0;         // lateral-torsional buckling utilisation
-  bool Pridrzan = false; // compression edge counts as restrained
-  double Fc90 = 0;       // bearing force on one support, kN
-  double sigc90 = 0;     // stress perpendicular to grain at the bearing, N/mm²
-  double fc90d = 0;      // design strength perpendicular to grain, N/mm²
-  double eC = 0;         // bearing utilisation
+  double qz = 0;          // design line load in z, kN/m (signed)
+  double qy = 0;          // design line load in y, kN/m
+  double My = 0;          // mid-span moment about y, kNm (signed)
+  double Mz = 0;          // mid-span moment about z, kNm
+  double Vz = 0;          // end shear = support reaction in z, kN (signed)
+  double Vy = 0;          // end shear in y, kN
+  double sigmy = 0;       // bending stress about y, N/mm²
+  double sigmz = 0;       // bending stress about z, N/mm²
+  double fmyd = 0;        // design bending strength about y, N/mm²
+  double fmzd = 0;        // design bending strength about z, N/mm²
+  double eta611 = 0;      // utilisation by (6.11)
+  double eta612 = 0;      // utilisation by (6.12)
+  double eM = 0;          // bending utilisation, max of the two
+  double tauz = 0;        // shear stress from Vz, N/mm²
+  double tauy = 0;        // shear stress from Vy, N/mm²
+  double fvd = 0;         // design shear strength, N/mm²
+  double eV = 0;          // shear utilisation (quadratic interaction)
+  double lef = 0;         // effective length for lateral-torsional buckling, mm
+  double sigcrit = 0;     // critical bending stress, N/mm²
+  double lamrel = 0;      // relative slenderness for bending
+  double kcrit = 0;       // lateral-torsional buckling factor
+  double eL = 0;          // lateral-torsional buckling utilisation
+  bool Pridrzan = false;  // compression edge counts as restrained
+  double Fc90 = 0;        // bearing force on one support, kN
+  double sigc90 = 0;      // stress perpendicular to grain at the bearing, N/mm²
+  double fc90d = 0;       // design strength perpendicular to grain, N/mm²
+  double eC = 0;          // bearing utilisation
 };
 
 inline constexpr int BrojKombinacija = 5;
@@ -93,54 +93,54 @@ inline constexpr int BrojKombinacija = 5;
 // The whole result of one calculation; valid only when Proracunaj returned
 // an empty message. Deflections in mm, line loads in kN/m.
 struct TRezultat {
-  TMaterijal Materijal;  // copy of the class used
-  double alfaRad = 0;    // roof pitch, rad
-  double bmm = 0;        // section width, mm
-  double hmm = 0;        // section depth, mm
-  double Lmm = 0;        // span, mm
-  double A = 0;          // area, mm²
-  double Iy = 0;         // second moment of area about y, mm⁴
-  double Iz = 0;         // second moment of area about z, mm⁴
-  double Wy = 0;         // section modulus about y, mm³
-  double Wz = 0;         // section modulus about z, mm³
-  double khy = 0;        // depth factor for bending about y
-  double khz = 0;        // depth factor for bending about z
-  double kdef = 0;       // deformation factor of the service class
-  double km = 0;         // 0.7
-  double kcr = 0;        // 0.67
-  double gvl = 0;        // self-weight, kN/m
-  double Gk = 0;         // permanent load, kN/m
-  double Qks = 0;        // snow load, kN/m
-  double Gz = 0, Gy = 0; // components of Gk, kN/m
-  double Sz = 0, Sy = 0; // components of Qks, kN/m
-  double Qkwp = 0;       // wind pressure, kN/m (z only)
-  double Qkwm = 0;       // wind suction, kN/m (z only, negative)
+  TMaterijal Materijal;                                   // copy of the class used
+  double alfaRad = 0;                                     // roof pitch, rad
+  double bmm = 0;                                         // section width, mm
+  double hmm = 0;                                         // section depth, mm
+  double Lmm = 0;                                         // span, mm
+  double A = 0;                                           // area, mm²
+  double Iy = 0;                                          // second moment of area about y, mm⁴
+  double Iz = 0;                                          // second moment of area about z, mm⁴
+  double Wy = 0;                                          // section modulus about y, mm³
+  double Wz = 0;                                          // section modulus about z, mm³
+  double khy = 0;                                         // depth factor for bending about y
+  double khz = 0;                                         // depth factor for bending about z
+  double kdef = 0;                                        // deformation factor of the service class
+  double km = 0;                                          // 0.7
+  double kcr = 0;                                         // 0.67
+  double gvl = 0;                                         // self-weight, kN/m
+  double Gk = 0;                                          // permanent load, kN/m
+  double Qks = 0;                                         // snow load, kN/m
+  double Gz = 0, Gy = 0;                                  // components of Gk, kN/m
+  double Sz = 0, Sy = 0;                                  // components of Qks, kN/m
+  double Qkwp = 0;                                        // wind pressure, kN/m (z only)
+  double Qkwm = 0;                                        // wind suction, kN/m (z only, negative)
   std::array<TKombinacija, BrojKombinacija> Kombinacije;  // K1 .. K5
   double etaM = 0, etaV = 0, etaLTB = 0, etaC90 = 0;      // governing utilisations
   int mM = 0, mV = 0, mL = 0, mC = 0;                     // their combinations 1..5
-  double lef90 = 0;      // effective bearing length, mm
-  double Aef90 = 0;      // effective bearing area, mm²
-  double Fodiz = 0;      // anchorage force per support against uplift, kN; 0 if none
-  double uGz = 0, uGy = 0;    // instantaneous deflection from G (bending + shear)
-  double uSz = 0, uSy = 0;    // the same from snow
-  double uWz = 0;             // the same from wind pressure
-  double uGzM = 0, uGyM = 0;  // bending parts of uGz, uGy
-  double uSzM = 0, uSyM = 0;  // bending parts of uSz, uSy
-  double uWzM = 0;            // bending part of uWz
-  double uiq1z = 0, uiq1y = 0;  // w_inst,Q with snow leading
-  double uiq2z = 0, uiq2y = 0;  // w_inst,Q with wind leading
-  int varI = 0;               // leading action of uinstQ: 1 snow, 2 wind
-  double uinstQ = 0;          // governing w_inst,Q
-  double uf1z = 0, uf1y = 0;  // w_fin with snow leading
-  double uf2z = 0, uf2y = 0;  // w_fin with wind leading
-  double ufin = 0;            // governing w_fin
-  int varF = 0;               // leading action of ufin: 1 snow, 2 wind
-  double limI = 0;            // limit of w_inst,Q, Lmm / GranInst
-  double limN = 0;            // limit of w_net,fin, Lmm / GranNetFin
-  double limF = 0;            // limit of w_fin, Lmm / GranFin
+  double lef90 = 0;                                       // effective bearing length, mm
+  double Aef90 = 0;                                       // effective bearing area, mm²
+  double Fodiz = 0;                     // anchorage force per support against uplift, kN; 0 if none
+  double uGz = 0, uGy = 0;              // instantaneous deflection from G (bending + shear)
+  double uSz = 0, uSy = 0;              // the same from snow
+  double uWz = 0;                       // the same from wind pressure
+  double uGzM = 0, uGyM = 0;            // bending parts of uGz, uGy
+  double uSzM = 0, uSyM = 0;            // bending parts of uSz, uSy
+  double uWzM = 0;                      // bending part of uWz
+  double uiq1z = 0, uiq1y = 0;          // w_inst,Q with snow leading
+  double uiq2z = 0, uiq2y = 0;          // w_inst,Q with wind leading
+  int varI = 0;                         // leading action of uinstQ: 1 snow, 2 wind
+  double uinstQ = 0;                    // governing w_inst,Q
+  double uf1z = 0, uf1y = 0;            // w_fin with snow leading
+  double uf2z = 0, uf2y = 0;            // w_fin with wind leading
+  double ufin = 0;                      // governing w_fin
+  int varF = 0;                         // leading action of ufin: 1 snow, 2 wind
+  double limI = 0;                      // limit of w_inst,Q, Lmm / GranInst
+  double limN = 0;                      // limit of w_net,fin, Lmm / GranNetFin
+  double limF = 0;                      // limit of w_fin, Lmm / GranFin
   double etaI = 0, etaN = 0, etaF = 0;  // deflection utilisations
-  double etaMax = 0;          // largest utilisation of all seven checks
-  bool Zadovoljava = false;   // etaMax ≤ 1.000000001
+  double etaMax = 0;                    // largest utilisation of all seven checks
+  bool Zadovoljava = false;             // etaMax ≤ 1.000000001
 };
 
 // A check holds while its utilisation is at most this bound.
@@ -151,8 +151,10 @@ void ZadaniUlaz(TUlaz& u);
 
 // The whole calculation. Clears `r` and sets `poruka` empty, then checks `u`;
 // on the first failed check sets `poruka` to its Croatian message and leaves
-// `r` cleared. On success fills `r` and leaves `poruka` empty. Never throws
-// and never yields a non-finite number from finite, accepted input.
+// `r` cleared. On success fills `r` and leaves `poruka` empty. Never throws;
+// an input with a non-finite number, or one whose result would overflow, is
+// refused with "Ulazni podaci sadrže neispravan broj.", so every number of a
+// result is finite.
 void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka);
 
 // Depth factor k_h for a section dimension x (mm), glulam or solid timber.

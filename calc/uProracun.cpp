@@ -1,0 +1,319 @@
+#include "uProracun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+void ZadaniUlaz(TUlaz& u) {
+  u.Naslov = "Proračun lemvare";
+  u.Klasa = IndeksKlase("C24");
+  u.KlasaUporabe = 2;
+  u.GamaM = 1.3;
+  u.b = 12;
+  u.h = 14;
+  u.alfa = 26.6;
+  u.L = 320;
+  u.e = 187;
+  u.g = 0.48;
+  u.s = 0.6;
+  u.wPlus = 0.32;
+  u.wMinus = -1.39;
+  u.VlastitaTezina = true;
+  u.TrajSnijeg = 3;
+  u.TrajVjetar = 3;
+  u.GornjiRubPridrzan = false;
+  u.DuljinaLezaja = 100;
+  u.kc90 = 1.0;
+  u.GamaG = 1.35;
+  u.GamaGinf = 1.0;
+  u.GamaQ = 1.5;
+  u.Psi0S = 0.5;
+  u.Psi2S = 0;
+  u.Psi0W = 0.6;
+  u.Psi2W = 0;
+  u.GranInst = 300;
+  u.GranNetFin = 250;
+  u.GranFin = 150;
+}
+
+double KoeficijentVisine(bool lijepljeno, double x) {
+  if (lijepljeno) return x >= 600 ? 1.0 : std::min(1.1, std::pow(600 / x, 0.1));
+  return x >= 150 ? 1.0 : std::min(1.3, std::pow(150 / x, 0.2));
+}
+
+double KoeficijentKcrit(double lamrel) {
+  if (lamrel <= 0.75) return 1.0;
+  if (lamrel <= 1.4) return 1.56 - 0.75 * lamrel;
+  return 1 / (lamrel * lamrel);
+}
+
+double ProgibSavijanje(double q, double l, double E, double I) {
+  return 5 * q * l * l * l * l / (384 * E * I);
+}
+
+double ProgibPosmik(double q, double l, double G, double A) {
+  return 1.2 * q * l * l / (8 * G * A);
+}
+
+double Hipotenuza(double a, double b) { return std::sqrt(a * a + b * b); }
+
+namespace {
+
+constexpr const char* PorukaNeispravanBroj = "Ulazni podaci sadrže neispravan broj.";
+
+bool SviBrojeviKonacni(const TUlaz& u) {
+  const double brojevi[] = {
+      u.GamaM,  u.b,     u.h,      u.alfa,          u.L,     u.e,        u.g,
+      u.s,      u.wPlus, u.wMinus, u.DuljinaLezaja, u.kc90,  u.GamaG,    u.GamaGinf,
+      u.GamaQ,  u.Psi0S, u.Psi2S,  u.Psi0W,         u.Psi2W, u.GranInst, u.GranNetFin,
+      u.GranFin};
+  return std::all_of(std::begin(brojevi), std::end(brojevi),
+                     [](double x) { return std::isfinite(x); });
+}
+
+// Message of the first rule the input breaks, or nullptr when it passes.
+const char* ProvjeraUlaza(const TUlaz& u) {
+  // Checked before anything else: NaN slips through every comparison below.
+  if (!SviBrojeviKonacni(u)) return PorukaNeispravanBroj;
+  if (u.Klasa < 0 || u.Klasa >= BrojKlasa) return "Nije odabrana klasa drva.";
+  if (!(u.b > 0 && u.h > 0 && u.L > 0 && u.e > 0))
+    return "Dimenzije b, h, L i e moraju biti veće od nule.";
+  if (!(u.alfa >= 0 && u.alfa < 90)) return "Kut krova mora biti između 0° i 90°.";
+  if (u.KlasaUporabe < 1 || u.KlasaUporabe > 3) return "Klasa uporabljivosti mora biti 1, 2 ili 3.";
+  if (!(u.DuljinaLezaja > 0)) return "Duljina ležaja mora biti veća od nule.";
+  if (!(u.GamaM > 0)) return "Parcijalni koeficijent gamaM mora biti veći od nule.";
+  // Divisors of the bearing check and the deflection limits: zero would give
+  // infinite utilisations, a negative value a meaningless negative limit.
+  if (!(u.kc90 > 0)) return "Koeficijent kc,90 mora biti veći od nule.";
+  if (!(u.GranInst > 0 && u.GranNetFin > 0 && u.GranFin > 0))
+    return "Granice progiba L/n moraju biti veće od nule.";
+  return nullptr;
+}
+
+// Every number of a result, so that one check can refuse a result that
+// overflowed or divided by an underflowed section value.
+constexpr double TRezultat::*BrojeviRezultata[] = {
+    &TRezultat::alfaRad, &TRezultat::bmm,    &TRezultat::hmm,    &TRezultat::Lmm,
+    &TRezultat::A,       &TRezultat::Iy,     &TRezultat::Iz,     &TRezultat::Wy,
+    &TRezultat::Wz,      &TRezultat::khy,    &TRezultat::khz,    &TRezultat::kdef,
+    &TRezultat::km,      &TRezultat::kcr,    &TRezultat::gvl,    &TRezultat::Gk,
+    &TRezultat::Qks,     &TRezultat::Gz,     &TRezultat::Gy,     &TRezultat::Sz,
+    &TRezultat::Sy,      &TRezultat::Qkwp,   &TRezultat::Qkwm,   &TRezultat::etaM,
+    &TRezultat::etaV,    &TRezultat::etaLTB, &TRezultat::etaC90, &TRezultat::lef90,
+    &TRezultat::Aef90,   &TRezultat::Fodiz,  &TRezultat::uGz,    &TRezultat::uGy,
+    &TRezultat::uSz,     &TRezultat::uSy,    &TRezultat::uWz,    &TRezultat::uGzM,
+    &TRezultat::uGyM,    &TRezultat::uSzM,   &TRezultat::uSyM,   &TRezultat::uWzM,
+    &TRezultat::uiq1z,   &TRezultat::uiq1y,  &TRezultat::uiq2z,  &TRezultat::uiq2y,
+    &TRezultat::uinstQ,  &TRezultat::uf1z,   &TRezultat::uf1y,   &TRezultat::uf2z,
+    &TRezultat::uf2y,    &TRezultat::ufin,   &TRezultat::limI,   &TRezultat::limN,
+    &TRezultat::limF,    &TRezultat::etaI,   &TRezultat::etaN,   &TRezultat::etaF,
+    &TRezultat::etaMax,
+};
+constexpr double TKombinacija::*BrojeviKombinacije[] = {
+    &TKombinacija::FaktorG,  &TKombinacija::FaktorS, &TKombinacija::FaktorWp,
+    &TKombinacija::FaktorWm, &TKombinacija::kmod,    &TKombinacija::qz,
+    &TKombinacija::qy,       &TKombinacija::My,      &TKombinacija::Mz,
+    &TKombinacija::Vz,       &TKombinacija::Vy,      &TKombinacija::sigmy,
+    &TKombinacija::sigmz,    &TKombinacija::fmyd,    &TKombinacija::fmzd,
+    &TKombinacija::eta611,   &TKombinacija::eta612,  &TKombinacija::eM,
+    &TKombinacija::tauz,     &TKombinacija::tauy,    &TKombinacija::fvd,
+    &TKombinacija::eV,       &TKombinacija::lef,     &TKombinacija::sigcrit,
+    &TKombinacija::lamrel,   &TKombinacija::kcrit,   &TKombinacija::eL,
+    &TKombinacija::Fc90,     &TKombinacija::sigc90,  &TKombinacija::fc90d,
+    &TKombinacija::eC,
+};
+
+bool RezultatKonacan(const TRezultat& r) {
+  // x · 0 is 0 for every finite x and NaN otherwise, so one sum tells.
+  double zbroj = 0;
+  for (auto polje : BrojeviRezultata) zbroj += r.*polje * 0.0;
+  for (const TKombinacija& k : r.Kombinacije) {
+    for (auto polje : BrojeviKombinacije) zbroj += k.*polje * 0.0;
+  }
+  return zbroj == 0;
+}
+
+struct TFaktori {
+  const char* naziv;
+  double G, S, Wp, Wm;
+  int traj;
+};
+
+// The ultimate-limit-state checks of one combination, after its forces.
+void ProvjeriKombinaciju(const TUlaz& u, const TRezultat& r, TKombinacija& k) {
+  const TMaterijal& m = r.Materijal;
+
+  k.sigmy = std::abs(k.My) * 1e6 / r.Wy;
+  k.sigmz = std::abs(k.Mz) * 1e6 / r.Wz;
+  k.fmyd = k.kmod * r.khy * m.fmk / u.GamaM;
+  k.fmzd = k.kmod * r.khz * m.fmk / u.GamaM;
+  k.eta611 = k.sigmy / k.fmyd + r.km * k.sigmz / k.fmzd;
+  k.eta612 = r.km * k.sigmy / k.fmyd + k.sigmz / k.fmzd;
+  k.eM = std::max(k.eta611, k.eta612);
+
+  const double posmicnaPovrsina = r.kcr * r.bmm * r.hmm;
+  k.tauz = 1.5 * std::abs(k.Vz) * 1000 / posmicnaPovrsina;
+  k.tauy = 1.5 * std::abs(k.Vy) * 1000 / posmicnaPovrsina;
+  k.fvd = k.kmod * m.fvk / u.GamaM;
+  k.eV = (k.tauz / k.fvd) * (k.tauz / k.fvd) + (k.tauy / k.fvd) * (k.tauy / k.fvd);
+
+  // Under uplift the bottom edge is in compression, and the roofing holds
+  // only the top one.
+  const bool premaKrovu = k.qz >= 0;
+  k.Pridrzan = u.GornjiRubPridrzan && premaKrovu;
+  k.lef = premaKrovu ? 0.9 * r.Lmm + 2 * r.hmm : 0.9 * r.Lmm;
+  k.sigcrit = 0.78 * r.bmm * r.bmm * m.E005 / (r.hmm * k.lef);
+  k.lamrel = std::sqrt(m.fmk / k.sigcrit);
+  k.kcrit = k.Pridrzan ? 1.0 : KoeficijentKcrit(k.lamrel);
+  k.eL = k.sigmy / (k.kcrit * k.fmyd) + k.sigmz / k.fmzd;
+
+  k.Fc90 = std::max(k.Vz, 0.0);
+  k.sigc90 = k.Fc90 * 1000 / r.Aef90;
+  k.fc90d = k.kmod * m.fc90k / u.GamaM;
+  k.eC = k.sigc90 / (u.kc90 * k.fc90d);
+}
+
+// Keeps the strictly larger utilisation; a tie stays with the earlier one.
+void Zadrzi(double eta, int broj, double& maks, int& mjerodavna) {
+  if (eta > maks) {
+    maks = eta;
+    mjerodavna = broj;
+  }
+}
+
+}  // namespace
+
+void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
+  poruka.clear();
+  r = TRezultat{};
+  if (const char* greska = ProvjeraUlaza(u)) {
+    poruka = greska;
+    return;
+  }
+
+  // Material and geometry.
+  r.Materijal = TablicaMaterijala[u.Klasa];
+  const TMaterijal& m = r.Materijal;
+  r.alfaRad = u.alfa * std::numbers::pi / 180;
+  r.bmm = 10 * u.b;
+  r.hmm = 10 * u.h;
+  r.Lmm = 10 * u.L;
+  r.A = r.bmm * r.hmm;
+  r.Iy = r.bmm * r.hmm * r.hmm * r.hmm / 12;
+  r.Iz = r.hmm * r.bmm * r.bmm * r.bmm / 12;
+  r.Wy = r.bmm * r.hmm * r.hmm / 6;
+  r.Wz = r.hmm * r.bmm * r.bmm / 6;
+
+  r.khy = KoeficijentVisine(m.Lijepljeno, r.hmm);
+  r.khz = KoeficijentVisine(m.Lijepljeno, r.bmm);
+  r.km = 0.7;
+  r.kcr = 0.67;
+  r.kdef = TablicaKdef[u.KlasaUporabe - 1];
+
+  // Characteristic loads per metre of purlin; e is measured along the slope.
+  r.gvl = u.VlastitaTezina ? m.rhomean * 9.81 / 1000 * (u.b / 100) * (u.h / 100) : 0;
+  r.Gk = u.g * u.e / 100 + r.gvl;
+  const double cosA = std::cos(r.alfaRad);
+  const double sinA = std::sin(r.alfaRad);
+  r.Qks = cosA * (u.e / 100 * u.s);
+  r.Qkwp = u.wPlus * u.e / 100;
+  r.Qkwm = u.wMinus * u.e / 100;
+  r.Gz = cosA * r.Gk;
+  r.Gy = sinA * r.Gk;
+  r.Sz = cosA * r.Qks;
+  r.Sy = sinA * r.Qks;
+
+  // The duration of a combination is that of its shortest-acting variable load.
+  const int trajSW = std::max(u.TrajSnijeg, u.TrajVjetar);
+  const TFaktori faktori[BrojKombinacija] = {
+      {"K1", u.GamaG, 0, 0, 0, 0},
+      {"K2", u.GamaG, u.GamaQ, 0, 0, u.TrajSnijeg},
+      {"K3", u.GamaG, u.GamaQ, u.GamaQ * u.Psi0W, 0, trajSW},
+      {"K4", u.GamaG, u.GamaQ * u.Psi0S, u.GamaQ, 0, trajSW},
+      {"K5", u.GamaGinf, 0, 0, u.GamaQ, u.TrajVjetar},
+  };
+
+  r.mM = r.mV = r.mL = r.mC = 1;
+  r.lef90 = u.DuljinaLezaja + 30;
+  r.Aef90 = r.bmm * r.lef90;
+
+  const double l = u.L / 100;
+  for (int i = 0; i < BrojKombinacija; ++i) {
+    const TFaktori& f = faktori[i];
+    TKombinacija& k = r.Kombinacije[i];
+    k.Naziv = f.naziv;
+    k.FaktorG = f.G;
+    k.FaktorS = f.S;
+    k.FaktorWp = f.Wp;
+    k.FaktorWm = f.Wm;
+    k.traj = f.traj;
+    k.kmod = TablicaKmod[u.KlasaUporabe - 1][k.traj];
+    k.qz = f.G * r.Gz + f.S * r.Sz + f.Wp * r.Qkwp + f.Wm * r.Qkwm;
+    k.qy = f.G * r.Gy + f.S * r.Sy;
+    k.My = k.qz * l * l / 8;
+    k.Mz = k.qy * l * l / 8;
+    k.Vz = k.qz * l / 2;
+    k.Vy = k.qy * l / 2;
+
+    ProvjeriKombinaciju(u, r, k);
+
+    const int broj = i + 1;
+    Zadrzi(k.eC, broj, r.etaC90, r.mC);
+    Zadrzi(k.eM, broj, r.etaM, r.mM);
+    Zadrzi(k.eV, broj, r.etaV, r.mV);
+    Zadrzi(k.eL, broj, r.etaLTB, r.mL);
+  }
+
+  // Deflections from characteristic loads; suction never adds to them.
+  const double E = m.E0mean, G = m.Gmean, Lmm = r.Lmm;
+  const double w = std::max(r.Qkwp, 0.0);
+  r.uGzM = ProgibSavijanje(r.Gz, Lmm, E, r.Iy);
+  r.uGz = ProgibPosmik(r.Gz, Lmm, G, r.A) + r.uGzM;
+  r.uGyM = ProgibSavijanje(r.Gy, Lmm, E, r.Iz);
+  r.uGy = ProgibPosmik(r.Gy, Lmm, G, r.A) + r.uGyM;
+  r.uSzM = ProgibSavijanje(r.Sz, Lmm, E, r.Iy);
+  r.uSz = ProgibPosmik(r.Sz, Lmm, G, r.A) + r.uSzM;
+  r.uSyM = ProgibSavijanje(r.Sy, Lmm, E, r.Iz);
+  r.uSy = ProgibPosmik(r.Sy, Lmm, G, r.A) + r.uSyM;
+  r.uWzM = ProgibSavijanje(w, Lmm, E, r.Iy);
+  r.uWz = ProgibPosmik(w, Lmm, G, r.A) + r.uWzM;
+
+  const double Vz5 = r.Kombinacije[4].Vz;
+  r.Fodiz = Vz5 < 0 ? -Vz5 : 0;
+
+  r.uiq1z = r.uSz + u.Psi0W * r.uWz;
+  r.uiq1y = r.uSy;
+  r.uiq2z = r.uWz + u.Psi0S * r.uSz;
+  r.uiq2y = u.Psi0S * r.uSy;
+  const double uiq1 = Hipotenuza(r.uiq1z, r.uiq1y);
+  const double uiq2 = Hipotenuza(r.uiq2z, r.uiq2y);
+  r.varI = uiq1 >= uiq2 ? 1 : 2;
+  r.uinstQ = uiq1 >= uiq2 ? uiq1 : uiq2;
+
+  const double kd = r.kdef;
+  r.uf1z = (1 + kd) * r.uGz + (1 + u.Psi2S * kd) * r.uSz + (u.Psi0W + u.Psi2W * kd) * r.uWz;
+  r.uf1y = (1 + kd) * r.uGy + (1 + u.Psi2S * kd) * r.uSy;
+  r.uf2z = (1 + kd) * r.uGz + (1 + u.Psi2W * kd) * r.uWz + (u.Psi0S + u.Psi2S * kd) * r.uSz;
+  r.uf2y = (1 + kd) * r.uGy + (u.Psi0S + u.Psi2S * kd) * r.uSy;
+  const double uf1 = Hipotenuza(r.uf1z, r.uf1y);
+  const double uf2 = Hipotenuza(r.uf2z, r.uf2y);
+  r.varF = uf1 >= uf2 ? 1 : 2;
+  r.ufin = uf1 >= uf2 ? uf1 : uf2;
+
+  r.limI = Lmm / u.GranInst;
+  r.limN = Lmm / u.GranNetFin;
+  r.limF = Lmm / u.GranFin;
+  r.etaI = r.uinstQ / r.limI;
+  r.etaN = r.ufin / r.limN;
+  r.etaF = r.ufin / r.limF;
+
+  r.etaMax = std::max({r.etaM, r.etaV, r.etaLTB, r.etaC90, r.etaI, r.etaN, r.etaF});
+  r.Zadovoljava = r.etaMax <= GranicaIskoristenosti;
+
+  // Finite inputs at the edge of the double range (1e300 cm, 1e-300 cm) can
+  // still overflow; such a result must never reach the user.
+  if (!RezultatKonacan(r)) {
+    r = TRezultat{};
+    poruka = PorukaNeispravanBroj;
+  }
+}

@@ -93,33 +93,36 @@ inline constexpr int BrojKombinacija = 5;
 // The whole result of one calculation; valid only when Proracunaj returned
 // an empty message. Deflections in mm, line loads in kN/m.
 struct TRezultat {
-  TMaterijal Materijal;                                   // copy of the class used
-  double alfaRad = 0;                                     // roof pitch, rad
-  double bmm = 0;                                         // section width, mm
-  double hmm = 0;                                         // section depth, mm
-  double Lmm = 0;                                         // span, mm
-  double A = 0;                                           // area, mm²
-  double Iy = 0;                                          // second moment of area about y, mm⁴
-  double Iz = 0;                                          // second moment of area about z, mm⁴
-  double Wy = 0;                                          // section modulus about y, mm³
-  double Wz = 0;                                          // section modulus about z, mm³
-  double khy = 0;                                         // depth factor for bending about y
-  double khz = 0;                                         // depth factor for bending about z
-  double kdef = 0;                                        // deformation factor of the service class
-  double km = 0;                                          // 0.7
-  double kcr = 0;                                         // 0.67
-  double gvl = 0;                                         // self-weight, kN/m
-  double Gk = 0;                                          // permanent load, kN/m
-  double Qks = 0;                                         // snow load, kN/m
-  double Gz = 0, Gy = 0;                                  // components of Gk, kN/m
-  double Sz = 0, Sy = 0;                                  // components of Qks, kN/m
-  double Qkwp = 0;                                        // wind pressure, kN/m (z only)
-  double Qkwm = 0;                                        // wind suction, kN/m (z only, negative)
-  std::array<TKombinacija, BrojKombinacija> Kombinacije;  // K1 .. K5
-  double etaM = 0, etaV = 0, etaLTB = 0, etaC90 = 0;      // governing utilisations
-  int mM = 0, mV = 0, mL = 0, mC = 0;                     // their combinations 1..5
-  double lef90 = 0;                                       // effective bearing length, mm
-  double Aef90 = 0;                                       // effective bearing area, mm²
+  TMaterijal Materijal;   // copy of the class used
+  double alfaRad = 0;     // roof pitch, rad
+  double bmm = 0;         // section width, mm
+  double hmm = 0;         // section depth, mm
+  double Lmm = 0;         // span, mm
+  double A = 0;           // area, mm²
+  double Iy = 0;          // second moment of area about y, mm⁴
+  double Iz = 0;          // second moment of area about z, mm⁴
+  double Wy = 0;          // section modulus about y, mm³
+  double Wz = 0;          // section modulus about z, mm³
+  double khy = 0;         // depth factor for bending about y
+  double khz = 0;         // depth factor for bending about z
+  double kdef = 0;        // deformation factor of the service class
+  double km = 0;          // 0.7
+  double kcr = 0;         // 0.67
+  double gvl = 0;         // self-weight, kN/m
+  double Gk = 0;          // permanent load, kN/m
+  double Qks = 0;         // snow load, kN/m
+  double Gz = 0, Gy = 0;  // components of Gk, kN/m
+  double Sz = 0, Sy = 0;  // components of Qks, kN/m
+  double Qkwp = 0;        // wind pressure, kN/m (z only)
+  double Qkwm = 0;        // wind suction, kN/m (z only, negative)
+  // Combinations K1 .. K5.
+  std::array<TKombinacija, BrojKombinacija> Kombinacije;
+  // Governing utilisations of bending, shear, lateral-torsional buckling and
+  // bearing, and the numbers 1..5 of the combinations that give them.
+  double etaM = 0, etaV = 0, etaLTB = 0, etaC90 = 0;
+  int mM = 0, mV = 0, mL = 0, mC = 0;
+  double lef90 = 0;                     // effective bearing length, mm
+  double Aef90 = 0;                     // effective bearing area, mm²
   double Fodiz = 0;                     // anchorage force per support against uplift, kN; 0 if none
   double uGz = 0, uGy = 0;              // instantaneous deflection from G (bending + shear)
   double uSz = 0, uSy = 0;              // the same from snow

@@ -1,0 +1,224 @@
+// The shipped report template against the field list: every field name must
+// appear as a placeholder the find can match (whole, inside one text
+// element), no placeholder may name an unknown field, and the headers and
+// footers of at least two sections must carry placeholders of their own.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "uProracun.h"
+#include "uVrijednosti.h"
+
+namespace {
+
+// The field names in list order, as the template expects them.
+const std::vector<std::string> kImenaPolja = {
+    "naslov",  "datum",    "klasa",    "ku",       "b",         "h",         "bmm",     "hmm",
+    "alfa",    "L",        "Lmm",      "e",        "gM",        "g",         "s",       "wp",
+    "wm",      "trajS",    "trajW",    "gG",       "gGinf",     "gQ",        "psi0s",   "psi2s",
+    "psi0w",   "psi2w",    "fmk",      "ft0k",     "fc0k",      "fc90k",     "fvk",     "E0mean",
+    "E005",    "Gmean",    "rhok",     "rhomean",  "vrstaDrva", "khIzraz",   "khy",     "khz",
+    "kdef",    "km",       "kcr",      "kmod0",    "kmod1",     "kmod2",     "kmod3",   "kmod4",
+    "A",       "Wy",       "Wz",       "Iy",       "Iz",        "gvl",       "Gk",      "Qks",
+    "Qkwp",    "Qkwm",     "Gz",       "Gy",       "Sz",        "Sy",        "K1_opis", "K1_traj",
+    "K1_kmod", "K1_qz",    "K1_qy",    "K1_My",    "K1_Mz",     "K1_Vz",     "K1_Vy",   "K1_eM",
+    "K1_eV",   "K1_eL",    "K1_eC",    "K2_opis",  "K2_traj",   "K2_kmod",   "K2_qz",   "K2_qy",
+    "K2_My",   "K2_Mz",    "K2_Vz",    "K2_Vy",    "K2_eM",     "K2_eV",     "K2_eL",   "K2_eC",
+    "K3_opis", "K3_traj",  "K3_kmod",  "K3_qz",    "K3_qy",     "K3_My",     "K3_Mz",   "K3_Vz",
+    "K3_Vy",   "K3_eM",    "K3_eV",    "K3_eL",    "K3_eC",     "K4_opis",   "K4_traj", "K4_kmod",
+    "K4_qz",   "K4_qy",    "K4_My",    "K4_Mz",    "K4_Vz",     "K4_Vy",     "K4_eM",   "K4_eV",
+    "K4_eL",   "K4_eC",    "K5_opis",  "K5_traj",  "K5_kmod",   "K5_qz",     "K5_qy",   "K5_My",
+    "K5_Mz",   "K5_Vz",    "K5_Vy",    "K5_eM",    "K5_eV",     "K5_eL",     "K5_eC",   "mM",
+    "mM_kmod", "mM_My",    "mM_Mz",    "sigmy",    "sigmz",     "fmyd",      "fmzd",    "eta611",
+    "eta612",  "zakM",     "mV",       "mV_kmod",  "mV_Vz",     "mV_Vy",     "tauz",    "tauy",
+    "fvd",     "etaV",     "zakV",     "mL",       "lefIzraz",  "lef",       "sigcrit", "lamrel",
+    "kcrit",   "mL_sigmy", "mL_sigmz", "mL_fmyd",  "mL_fmzd",   "etaLTB",    "napLTB",  "zakLTB",
+    "mC",      "la",       "lef90",    "Aef90",    "Fc90",      "sigc90",    "fc90d",   "kc90",
+    "etaC90",  "zakC",     "K5_qzAbs", "odizanje", "Fodiz",     "uGzM",      "uGyM",    "uSzM",
+    "uSyM",    "uWzM",     "uGz",      "uGy",      "uSz",       "uSy",       "uWz",     "uWy",
+    "uG",      "uS",       "uW",       "uiq1z",    "uiq1y",     "uiq1",      "uiq2z",   "uiq2y",
+    "uiq2",    "uinstQ",   "uf1z",     "uf1y",     "uf1",       "uf2z",      "uf2y",    "uf2",
+    "ufin",    "varI",     "varF",     "gi",       "gn",        "gf",        "limI",    "limN",
+    "limF",    "etaI",     "etaN",     "etaF",     "zakI",      "zakN",      "zakF",    "pM",
+    "sM",      "pV",       "sV",       "pL",       "sL",        "pC",        "sC",      "pI",
+    "sI",      "pN",       "sN",       "pF",       "sF",        "zakljucak",
+};
+
+const char* const kNsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const char* const kNsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// Reads every entry of the zip package into memory; empty on failure.
+std::map<std::string, std::string> ProcitajPaket(const char* path) {
+  std::map<std::string, std::string> parts;
+  int err = 0;
+  zip_t* z = zip_open(path, ZIP_RDONLY, &err);
+  if (!z) return parts;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, i, 0, &st) != 0) continue;
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    if (!f) continue;
+    std::string data(st.size, '\0');
+    zip_int64_t n = zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+    if (n == static_cast<zip_int64_t>(st.size)) parts[st.name] = data;
+  }
+  zip_close(z);
+  return parts;
+}
+
+// Local name of an element or attribute ("w:t" -> "t").
+std::string Lokalno(const char* name) {
+  std::string s = name;
+  auto colon = s.find(':');
+  return colon == std::string::npos ? s : s.substr(colon + 1);
+}
+
+// Namespace URI bound to the prefix of `name` at `node`.
+std::string Prostor(pugi::xml_node node, const char* name) {
+  std::string s = name;
+  auto colon = s.find(':');
+  std::string attr = colon == std::string::npos ? "xmlns" : "xmlns:" + s.substr(0, colon);
+  for (pugi::xml_node n = node; n; n = n.parent()) {
+    if (pugi::xml_attribute a = n.attribute(attr.c_str())) return a.value();
+  }
+  return {};
+}
+
+bool JeW(pugi::xml_node n, const char* local) {
+  return n.type() == pugi::node_element && Lokalno(n.name()) == local &&
+         Prostor(n, n.name()) == kNsW;
+}
+
+void SkupiTekstove(pugi::xml_node n, std::vector<std::string>& out) {
+  for (pugi::xml_node c : n.children()) {
+    if (JeW(c, "t")) out.emplace_back(c.text().get());
+    SkupiTekstove(c, out);
+  }
+}
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { dijelovi_ = new std::map(ProcitajPaket(LEMVARA_TEMPLATE_DOCX)); }
+  static void TearDownTestSuite() { delete dijelovi_; }
+
+  void SetUp() override {
+    ASSERT_FALSE(dijelovi_->empty()) << "cannot read " << LEMVARA_TEMPLATE_DOCX;
+    for (const auto& [name, xml] : *dijelovi_) {
+      if (name.ends_with(".xml") || name.ends_with(".rels")) {
+        auto res = docs_[name].load_buffer(xml.data(), xml.size(),
+                                           pugi::parse_default | pugi::parse_ws_pcdata);
+        ASSERT_TRUE(res) << name << ": " << res.description();
+      }
+    }
+  }
+
+  // Texts of every w:t of the main part and of every header and footer part.
+  std::vector<std::string> Tekstovi() {
+    std::vector<std::string> out;
+    for (auto& [name, doc] : docs_) {
+      if (name == "word/document.xml" || name.starts_with("word/header") ||
+          name.starts_with("word/footer")) {
+        SkupiTekstove(doc, out);
+      }
+    }
+    return out;
+  }
+
+  static std::map<std::string, std::string>* dijelovi_;
+  std::map<std::string, pugi::xml_document> docs_;
+};
+
+std::map<std::string, std::string>* TemplateTest::dijelovi_ = nullptr;
+
+TEST_F(TemplateTest, EveryFieldIsAPlaceholderWithinOneTextElement) {
+  ASSERT_EQ(kImenaPolja.size(), 230u);
+  const std::vector<std::string> tekstovi = Tekstovi();
+  for (const std::string& ime : kImenaPolja) {
+    const std::string ph = "{" + ime + "}";
+    bool found = false;
+    for (const std::string& t : tekstovi) found = found || t.find(ph) != std::string::npos;
+    EXPECT_TRUE(found) << ph << " is not in the template";
+  }
+}
+
+TEST_F(TemplateTest, EveryPlaceholderNamesAKnownField) {
+  const std::set<std::string> poznata(kImenaPolja.begin(), kImenaPolja.end());
+  int broj = 0;
+  for (const std::string& t : Tekstovi()) {
+    for (size_t open = t.find('{'); open != std::string::npos; open = t.find('{', open + 1)) {
+      size_t close = t.find('}', open);
+      ASSERT_NE(close, std::string::npos) << "unclosed placeholder in: " << t;
+      const std::string ime = t.substr(open + 1, close - open - 1);
+      EXPECT_TRUE(poznata.count(ime)) << "unknown placeholder {" << ime << "} in: " << t;
+      ++broj;
+    }
+  }
+  EXPECT_GE(broj, 230);
+}
+
+// The report's field list must use the names the template expects, in order,
+// so that renaming a field on either side is caught.
+TEST_F(TemplateTest, FieldListNamesMatchTheTemplate) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TRezultat r;
+  std::string poruka;
+  Proracunaj(u, r, poruka);
+  ASSERT_EQ(poruka, "");
+  std::vector<std::string> polja;
+  PopuniPolja(u, r, polja, TSimboli{}, TDatum{5, 3, 2027});
+  ASSERT_EQ(polja.size(), kImenaPolja.size());
+  for (size_t i = 0; i < polja.size(); ++i) {
+    EXPECT_EQ(polja[i].substr(0, polja[i].find('=')), kImenaPolja[i]) << "entry " << i + 1;
+  }
+}
+
+TEST_F(TemplateTest, TwoSectionsHaveOwnPrimaryHeaderAndFooterWithPlaceholders) {
+  ASSERT_TRUE(docs_.count("word/document.xml"));
+  ASSERT_TRUE(docs_.count("word/_rels/document.xml.rels"));
+  std::map<std::string, std::string> cilj;  // relationship id -> part name
+  for (pugi::xml_node rel : docs_["word/_rels/document.xml.rels"].document_element().children()) {
+    cilj[rel.attribute("Id").value()] = std::string("word/") + rel.attribute("Target").value();
+  }
+  auto imaPolje = [&](const std::string& part) {
+    std::vector<std::string> t;
+    SkupiTekstove(docs_[part], t);
+    for (const std::string& s : t) {
+      if (s.find('{') != std::string::npos) return true;
+    }
+    return false;
+  };
+
+  int sekcije = 0;
+  int vlastite = 0;
+  std::vector<pugi::xml_node> stack{docs_["word/document.xml"].document_element()};
+  while (!stack.empty()) {
+    pugi::xml_node n = stack.back();
+    stack.pop_back();
+    for (pugi::xml_node c : n.children()) stack.push_back(c);
+    if (!JeW(n, "sectPr")) continue;
+    ++sekcije;
+    bool header = false, footer = false;
+    for (pugi::xml_node ref : n.children()) {
+      if (!JeW(ref, "headerReference") && !JeW(ref, "footerReference")) continue;
+      std::string type, id;
+      for (pugi::xml_attribute a : ref.attributes()) {
+        if (Lokalno(a.name()) == "type") type = a.value();
+        if (Lokalno(a.name()) == "id" && Prostor(ref, a.name()) == kNsR) id = a.value();
+      }
+      if (type != "default" || !cilj.count(id)) continue;
+      (JeW(ref, "headerReference") ? header : footer) = imaPolje(cilj[id]);
+    }
+    if (header && footer) ++vlastite;
+  }
+  EXPECT_GE(sekcije, 2);
+  EXPECT_GE(vlastite, 2);
+}
+
+}  // namespace

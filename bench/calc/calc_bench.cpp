@@ -1,0 +1,72 @@
+// Speed of one complete purlin check, and heap allocations per check
+// (counted by replacing the global operator new in this program).
+#include "uProracun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> brojAlokacija{0};
+}
+
+void* operator new(std::size_t n) {
+  brojAlokacija.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void Izvrti(benchmark::State& state, const std::vector<TUlaz>& ulazi) {
+  TRezultat r;
+  std::string poruka;
+  std::size_t i = 0;
+  const long prije = brojAlokacija.load();
+  for (auto _ : state) {
+    Proracunaj(ulazi[i], r, poruka);
+    benchmark::DoNotOptimize(r.etaMax);
+    i = (i + 1 == ulazi.size()) ? 0 : i + 1;
+  }
+  state.counters["alloc/check"] = benchmark::Counter(
+      static_cast<double>(brojAlokacija.load() - prije), benchmark::Counter::kAvgIterations);
+  state.counters["checks/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ProracunajZadano(benchmark::State& state) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  Izvrti(state, {u});
+}
+BENCHMARK(BM_ProracunajZadano);
+
+// Every class, service class, a range of sections, pitches and spans, with
+// and without restraint: different branches of k_h, k_crit and uplift.
+void BM_ProracunajRaspon(benchmark::State& state) {
+  std::vector<TUlaz> ulazi;
+  TUlaz u;
+  ZadaniUlaz(u);
+  for (int klasa = 0; klasa < BrojKlasa; ++klasa) {
+    for (int n = 0; n < 40; ++n) {
+      u.Klasa = klasa;
+      u.KlasaUporabe = 1 + n % 3;
+      u.b = 6 + n % 7 * 2;
+      u.h = 10 + n % 11 * 4;
+      u.alfa = n % 9 * 8;
+      u.L = 250 + n % 5 * 150;
+      u.wMinus = -0.5 - n % 4 * 0.5;
+      u.GornjiRubPridrzan = n % 2 == 0;
+      ulazi.push_back(u);
+    }
+  }
+  Izvrti(state, ulazi);
+}
+BENCHMARK(BM_ProracunajRaspon);
+
+}  // namespace

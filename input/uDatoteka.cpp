@@ -1,0 +1,574 @@
+#include "uDatoteka.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "uBrojevi.h"
+#include "uMaterijali.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Zamjenski = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::size_t NajvisePodataka = 16u << 20;      // bytes read of one file
+constexpr std::size_t NajviseZnakova = 2047;             // characters of one value
+
+// ---------------------------------------------------------------- UTF-8 ----
+
+// Length of the valid UTF-8 sequence at the start of `t`, or 0 when there is
+// none (overlong forms, surrogates and code points above U+10FFFF are invalid).
+std::size_t DuljinaZnaka(std::string_view t) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) return 1;
+  std::size_t n;
+  unsigned char min2 = 0x80, max2 = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) min2 = 0xA0;
+    if (c == 0xED) max2 = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) min2 = 0x90;
+    if (c == 0xF4) max2 = 0x8F;
+  } else {
+    return 0;
+  }
+  if (t.size() < n || b(1) < min2 || b(1) > max2) return 0;
+  for (std::size_t i = 2; i < n; ++i) {
+    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+  }
+  return n;
+}
+
+bool JeUtf8(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t n = DuljinaZnaka(t.substr(i));
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// `t` with every invalid byte replaced by U+FFFD.
+std::string PopravljeniUtf8(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t n = DuljinaZnaka(t.substr(i));
+    if (n == 0) {
+      r += Zamjenski;
+      ++i;
+    } else {
+      r.append(t, i, n);
+      i += n;
+    }
+  }
+  return r;
+}
+
+// Code point of a valid sequence of length `n` at the start of `t`.
+char32_t KodZnaka(std::string_view t, std::size_t n) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(t[i])); };
+  switch (n) {
+    case 1: return b(0);
+    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  }
+}
+
+// `t` cut after `najvise` characters (a character being a valid sequence or a
+// stray byte).
+std::string_view PrvihZnakova(std::string_view t, std::size_t najvise) {
+  std::size_t i = 0;
+  for (std::size_t znakova = 0; i < t.size() && znakova < najvise; ++znakova) {
+    i += std::max<std::size_t>(1, DuljinaZnaka(t.substr(i)));
+  }
+  return t.substr(0, i);
+}
+
+// ---------------------------------------------------------- Windows-1250 ----
+
+class Pretvarac {
+ public:
+  Pretvarac(const char* u, const char* iz) : cd_(iconv_open(u, iz)) {}
+  ~Pretvarac() {
+    if (ispravan()) iconv_close(cd_);
+  }
+  Pretvarac(const Pretvarac&) = delete;
+  Pretvarac& operator=(const Pretvarac&) = delete;
+
+  bool ispravan() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts `ulaz`. A byte that cannot be converted is replaced by
+  // `zamjena` when one is given, otherwise the conversion fails.
+  std::optional<std::string> pretvori(std::string_view ulaz,
+                                      std::optional<std::string_view> zamjena) {
+    std::string izlaz;
+    std::vector<char> ul(ulaz.begin(), ulaz.end());
+    char* ulPtr = ul.data();
+    std::size_t ulOstalo = ul.size();
+    std::array<char, 4096> buf;
+    while (ulOstalo > 0) {
+      char* izPtr = buf.data();
+      std::size_t izOstalo = buf.size();
+      const std::size_t r = iconv(cd_, &ulPtr, &ulOstalo, &izPtr, &izOstalo);
+      izlaz.append(buf.data(), static_cast<std::size_t>(izPtr - buf.data()));
+      if (r == static_cast<std::size_t>(-1)) {
+        if (errno == E2BIG) continue;
+        if (!zamjena) return std::nullopt;
+        izlaz += *zamjena;
+        ++ulPtr;
+        --ulOstalo;
+      }
+    }
+    return izlaz;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// Windows-1250 bytes as UTF-8; the five unassigned codes become U+FFFD.
+std::string IzWindows1250(std::string_view t) {
+  Pretvarac p("UTF-8", "CP1250");
+  if (p.ispravan()) {
+    if (auto r = p.pretvori(t, Zamjenski)) return *std::move(r);
+  }
+  return PopravljeniUtf8(t);  // no converter: keep ASCII, mark the rest
+}
+
+// UTF-8 as Windows-1250, or nothing when some character has no code there.
+std::optional<std::string> UWindows1250(std::string_view t) {
+  if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(t);
+  }
+  if (!JeUtf8(t)) return std::nullopt;
+  Pretvarac p("CP1250", "UTF-8");
+  if (!p.ispravan()) return std::nullopt;
+  return p.pretvori(t, std::nullopt);
+}
+
+// The file's bytes as UTF-8 text.
+std::string UUtf8(std::string_view sadrzaj) {
+  if (sadrzaj.starts_with(Bom)) return PopravljeniUtf8(sadrzaj.substr(Bom.size()));
+  if (JeUtf8(sadrzaj)) return std::string(sadrzaj);
+  return IzWindows1250(sadrzaj);
+}
+
+// ------------------------------------------------------------------ INI ----
+
+bool JeBjelina(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view Obrezi(std::string_view t) {
+  while (!t.empty() && JeBjelina(t.front())) t.remove_prefix(1);
+  while (!t.empty() && JeBjelina(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+char MaloSlovo(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return MaloSlovo(x) == MaloSlovo(y); });
+}
+
+// The keys of the first section "Lemvara", in file order, values as written.
+using Parovi = std::vector<std::pair<std::string_view, std::string_view>>;
+
+Parovi ParoviSekcije(std::string_view tekst) {
+  Parovi parovi;
+  bool uSekciji = false;
+  bool sekcijaVidjena = false;
+  while (!tekst.empty()) {
+    const std::size_t kraj = tekst.find_first_of("\r\n");
+    const std::string_view redak = Obrezi(tekst.substr(0, kraj));
+    tekst.remove_prefix(kraj == std::string_view::npos ? tekst.size() : kraj + 1);
+
+    if (redak.starts_with('[')) {
+      const std::size_t zatvorena = redak.find(']');
+      if (zatvorena == std::string_view::npos) continue;  // not a header, not a key
+      const std::string_view ime = Obrezi(redak.substr(1, zatvorena - 1));
+      // Only the first section of that name counts, as the INI routines of
+      // the original platform look no further.
+      uSekciji = !sekcijaVidjena && JednakoBezVelicine(ime, SekcijaDatoteke);
+      sekcijaVidjena = sekcijaVidjena || uSekciji;
+      continue;
+    }
+    if (!uSekciji || redak.empty()) continue;
+    const std::size_t jednako = redak.find('=');
+    if (jednako == std::string_view::npos) {
+      parovi.emplace_back(redak, std::string_view());  // a key without value reads as empty
+    } else {
+      parovi.emplace_back(Obrezi(redak.substr(0, jednako)), Obrezi(redak.substr(jednako + 1)));
+    }
+  }
+  return parovi;
+}
+
+// The value of `kljuc` by the reading rules, or nothing when the key is absent.
+std::optional<std::string_view> Vrijednost(const Parovi& parovi, std::string_view kljuc) {
+  for (const auto& [k, v] : parovi) {
+    if (!JednakoBezVelicine(k, kljuc)) continue;
+    std::string_view t = v;
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) {
+      t = t.substr(1, t.size() - 2);
+    }
+    return PrvihZnakova(t, NajviseZnakova);
+  }
+  return std::nullopt;
+}
+
+// A whole number: optional sign, then decimal digits or, after "0x", "x" or
+// "$", hexadecimal digits; it must fit an int.
+std::optional<int> CijeliBroj(std::string_view t) {
+  bool negativan = false;
+  if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+    negativan = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  int baza = 10;
+  if (t.starts_with("0x") || t.starts_with("0X")) {
+    baza = 16;
+    t.remove_prefix(2);
+  } else if (t.starts_with('$') || t.starts_with('x') || t.starts_with('X')) {
+    baza = 16;
+    t.remove_prefix(1);
+  }
+  if (t.empty()) return std::nullopt;
+  const std::int64_t granica = negativan ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+  std::int64_t v = 0;
+  for (char c : t) {
+    int z;
+    if (c >= '0' && c <= '9') {
+      z = c - '0';
+    } else if (baza == 16 && MaloSlovo(c) >= 'a' && MaloSlovo(c) <= 'f') {
+      z = MaloSlovo(c) - 'a' + 10;
+    } else {
+      return std::nullopt;
+    }
+    v = v * baza + z;
+    if (v > granica) return std::nullopt;
+  }
+  return static_cast<int>(negativan ? -v : v);
+}
+
+// ---------------------------------------------------------------- Files ----
+
+std::string OpisGreske(int greska) {
+  switch (greska) {
+    case EACCES:
+    case EPERM: return "pristup nije dopušten";
+    case EROFS: return "disk je samo za čitanje";
+    case ENOSPC:
+    case EDQUOT: return "na disku nema dovoljno mjesta";
+    case ENOENT: return "datoteka ili mapa ne postoji";
+    case ENOTDIR: return "mapa ne postoji";
+    case EISDIR: return "to je mapa, a ne datoteka";
+    case ENAMETOOLONG: return "ime je predugo";
+    case EFBIG: return "datoteka je prevelika";
+    case EIO: return "greška pri čitanju ili pisanju diska";
+    default: return std::generic_category().message(greska);
+  }
+}
+
+std::string PorukaSpremanja(const fs::path& p, const std::string& opis) {
+  return "Datoteku \"" + p.string() + "\" nije moguće spremiti: " + opis + ".";
+}
+
+std::string PorukaOtvaranja(const fs::path& p, const std::string& opis) {
+  return "Datoteku \"" + p.string() + "\" nije moguće otvoriti: " + opis + ".";
+}
+
+// The mode a newly created file gets: 0666 less the process's umask, read
+// without changing it (umask() itself would race with other threads).
+mode_t ModNoveDatoteke() {
+  mode_t maska = 022;
+  if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+    char redak[256];
+    while (std::fgets(redak, sizeof redak, f)) {
+      unsigned m = 0;
+      if (std::sscanf(redak, "Umask: %o", &m) == 1) {
+        maska = static_cast<mode_t>(m);
+        break;
+      }
+    }
+    std::fclose(f);
+  }
+  return 0666 & ~maska;
+}
+
+bool PisiSve(int fd, std::string_view t) {
+  while (!t.empty()) {
+    const ssize_t n = ::write(fd, t.data(), t.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    t.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  const std::string tekst = UUtf8(sadrzaj);
+  const Parovi parovi = ParoviSekcije(tekst);
+
+  if (auto v = Vrijednost(parovi, "Naslov")) u.Naslov = std::string(*v);
+  if (auto v = Vrijednost(parovi, "Klasa")) {
+    const int i = IndeksKlase(*v);
+    if (i >= 0) u.Klasa = i;
+  }
+  const auto cijeli = [&](std::string_view kljuc) -> std::optional<int> {
+    const auto v = Vrijednost(parovi, kljuc);
+    return v ? CijeliBroj(*v) : std::nullopt;
+  };
+  const auto broj = [&](std::string_view kljuc, double& polje) {
+    if (auto v = Vrijednost(parovi, kljuc)) polje = TekstUBrojIliZadano(*v, polje);
+  };
+  if (auto i = cijeli("KlasaUporabe")) u.KlasaUporabe = std::clamp(*i, 1, 3);
+  broj("GamaM", u.GamaM);
+  broj("b", u.b);
+  broj("h", u.h);
+  broj("alfa", u.alfa);
+  broj("L", u.L);
+  broj("e", u.e);
+  broj("g", u.g);
+  broj("s", u.s);
+  broj("wPlus", u.wPlus);
+  broj("wMinus", u.wMinus);
+  if (auto i = cijeli("TrajSnijeg")) u.TrajSnijeg = std::clamp(*i, 0, BrojTrajanja - 1);
+  if (auto i = cijeli("TrajVjetar")) u.TrajVjetar = std::clamp(*i, 0, BrojTrajanja - 1);
+  broj("Psi0S", u.Psi0S);
+  broj("Psi0W", u.Psi0W);
+  if (auto i = cijeli("VlastitaTezina")) u.VlastitaTezina = *i != 0;
+  if (auto i = cijeli("GornjiRubPridrzan")) u.GornjiRubPridrzan = *i != 0;
+  broj("DuljinaLezaja", u.DuljinaLezaja);
+  broj("kc90", u.kc90);
+  broj("GranInst", u.GranInst);
+  broj("GranNetFin", u.GranNetFin);
+  broj("GranFin", u.GranFin);
+  return u;
+}
+
+std::string SadrzajUlaza(const TUlaz& u) {
+  // A line break in the title would end its line and could smuggle in keys.
+  std::string naslov = u.Naslov;
+  std::replace_if(naslov.begin(), naslov.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  const std::string klasa =
+      (u.Klasa >= 0 && u.Klasa < BrojKlasa) ? TablicaMaterijala[static_cast<std::size_t>(u.Klasa)].Naziv : "";
+
+  std::string t;
+  const auto redak = [&](std::string_view kljuc, std::string_view vrijednost) {
+    t.append(kljuc).append("=").append(vrijednost).append("\r\n");
+  };
+  t.append("[").append(SekcijaDatoteke).append("]\r\n");
+  redak("Naslov", naslov);
+  redak("Klasa", klasa);
+  redak("KlasaUporabe", std::to_string(u.KlasaUporabe));
+  redak("GamaM", BrojZaDatoteku(u.GamaM));
+  redak("b", BrojZaDatoteku(u.b));
+  redak("h", BrojZaDatoteku(u.h));
+  redak("alfa", BrojZaDatoteku(u.alfa));
+  redak("L", BrojZaDatoteku(u.L));
+  redak("e", BrojZaDatoteku(u.e));
+  redak("g", BrojZaDatoteku(u.g));
+  redak("s", BrojZaDatoteku(u.s));
+  redak("wPlus", BrojZaDatoteku(u.wPlus));
+  redak("wMinus", BrojZaDatoteku(u.wMinus));
+  redak("TrajSnijeg", std::to_string(u.TrajSnijeg));
+  redak("TrajVjetar", std::to_string(u.TrajVjetar));
+  redak("Psi0S", BrojZaDatoteku(u.Psi0S));
+  redak("Psi0W", BrojZaDatoteku(u.Psi0W));
+  redak("VlastitaTezina", u.VlastitaTezina ? "1" : "0");
+  redak("GornjiRubPridrzan", u.GornjiRubPridrzan ? "1" : "0");
+  redak("DuljinaLezaja", BrojZaDatoteku(u.DuljinaLezaja));
+  redak("kc90", BrojZaDatoteku(u.kc90));
+  redak("GranInst", BrojZaDatoteku(u.GranInst));
+  redak("GranNetFin", BrojZaDatoteku(u.GranNetFin));
+  redak("GranFin", BrojZaDatoteku(u.GranFin));
+
+  if (auto cp = UWindows1250(t)) return *std::move(cp);
+  return std::string(Bom) + t;
+}
+
+std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
+  ZadaniUlaz(u);
+  // Non-blocking, so that a FIFO picked by mistake cannot hang the program.
+  const int fd = ::open(putanja.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return PorukaOtvaranja(putanja, OpisGreske(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return PorukaOtvaranja(putanja, S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
+  }
+  std::string sadrzaj;
+  std::array<char, 65536> buf;
+  while (sadrzaj.size() < NajvisePodataka) {
+    const ssize_t n = ::read(fd, buf.data(), std::min(buf.size(), NajvisePodataka - sadrzaj.size()));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int greska = errno;
+      ::close(fd);
+      return PorukaOtvaranja(putanja, OpisGreske(greska));
+    }
+    sadrzaj.append(buf.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  u = UlazIzSadrzaja(sadrzaj);
+  return {};
+}
+
+std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {
+  if (putanja.empty() || !putanja.has_filename()) return PorukaSpremanja(putanja, "ime datoteke nedostaje");
+
+  // A link is followed, so the file it points to is replaced, not the link.
+  fs::path cilj = putanja;
+  std::error_code ec;
+  if (fs::is_symlink(cilj, ec)) {
+    fs::path stvarna = fs::canonical(cilj, ec);
+    if (!ec) cilj = std::move(stvarna);
+  }
+
+  mode_t mod = ModNoveDatoteke();
+  struct stat st {};
+  const bool postoji = ::stat(cilj.c_str(), &st) == 0;
+  if (postoji) {
+    if (!S_ISREG(st.st_mode)) {
+      return PorukaSpremanja(putanja, S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
+    }
+    // Replacing by rename would succeed even over a read-only file; refuse
+    // it as writing into it would.
+    if (::access(cilj.c_str(), W_OK) != 0) {
+      return PorukaSpremanja(putanja, errno == EROFS ? OpisGreske(EROFS) : "datoteka je samo za čitanje");
+    }
+    mod = st.st_mode & 0777;
+  }
+
+  const std::string sadrzaj = SadrzajUlaza(u);
+  const fs::path mapa = cilj.has_parent_path() ? cilj.parent_path() : fs::path(".");
+  std::string ime = "." + cilj.filename().string().substr(0, 200) + ".XXXXXX";
+  std::string privremena = (mapa / ime).string();
+  const int fd = ::mkostemp(privremena.data(), O_CLOEXEC);
+  if (fd < 0) return PorukaSpremanja(putanja, OpisGreske(errno));
+
+  int greska = 0;
+  if (!PisiSve(fd, sadrzaj)) greska = errno;
+  if (greska == 0) {
+    ::fchmod(fd, mod);  // best effort: some file systems keep no modes
+    if (postoji) {
+      // Keep the owner when an administrator saves someone else's file.
+      [[maybe_unused]] const int r = ::fchown(fd, st.st_uid, st.st_gid);
+    }
+    if (::fsync(fd) != 0) greska = errno;
+  }
+  if (::close(fd) != 0 && greska == 0) greska = errno;
+  if (greska == 0 && ::rename(privremena.c_str(), cilj.c_str()) != 0) greska = errno;
+  if (greska != 0) {
+    ::unlink(privremena.c_str());
+    return PorukaSpremanja(putanja, OpisGreske(greska));
+  }
+
+  // Make the rename itself durable; a failure here leaves a good file anyway.
+  const int fdMape = ::open(mapa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdMape >= 0) {
+    ::fsync(fdMape);
+    ::close(fdMape);
+  }
+  return {};
+}
+
+std::string ImeDatotekeIzNaslova(std::string_view naslov) {
+  while (!naslov.empty() && static_cast<unsigned char>(naslov.front()) <= ' ') naslov.remove_prefix(1);
+  while (!naslov.empty() && static_cast<unsigned char>(naslov.back()) <= ' ') naslov.remove_suffix(1);
+
+  std::string ime;
+  for (std::size_t i = 0; i < naslov.size();) {
+    const std::size_t n = DuljinaZnaka(naslov.substr(i));
+    if (n == 0) {  // a stray byte counts as one character
+      ime += '_';
+      ++i;
+      continue;
+    }
+    const char32_t z = KodZnaka(naslov.substr(i), n);
+    i += n;
+    switch (z) {
+      case U'"': case U'*': case U'/': case U':': case U'<':
+      case U'>': case U'?': case U'\\': case U'|':
+      case 0:  // a NUL would end the name early
+        ime += '_';
+        break;
+      case U'Š': ime += 'S'; break;
+      case U'Ž': ime += 'Z'; break;
+      case U'š': ime += 's'; break;
+      case U'ž': ime += 'z'; break;
+      case U'Ć': case U'Č': ime += 'C'; break;
+      case U'Đ': ime += 'D'; break;
+      case U'ć': case U'č': ime += 'c'; break;
+      case U'đ': ime += 'd'; break;
+      default: ime += z < 0x80 ? static_cast<char>(z) : '_';
+    }
+  }
+  return ime.empty() ? "Lemvara" : ime;
+}
+
+bool DatotekaZakljucana(const fs::path& putanja) {
+  struct stat st {};
+  if (::stat(putanja.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+
+  // An office suite keeps ".~lock.NAME#" beside a document it has open.
+  const fs::path zakljucnica = putanja.parent_path() / (".~lock." + putanja.filename().string() + "#");
+  struct stat stZ {};
+  if (::lstat(zakljucnica.c_str(), &stZ) == 0) return true;
+
+  const int fd = ::open(putanja.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+
+  // An open-file-description query also sees locks of other descriptors in
+  // this process; plain F_GETLK serves kernels without it.
+  const auto zauzeto = [fd](int naredba) -> std::optional<bool> {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd, naredba, &fl) != 0) return std::nullopt;
+    return fl.l_type != F_UNLCK;
+  };
+  std::optional<bool> upit = zauzeto(F_OFD_GETLK);
+  if (!upit) upit = zauzeto(F_GETLK);
+  bool zakljucana = upit.value_or(false);
+  if (!zakljucana) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::flock(fd, LOCK_UN);
+    } else {
+      zakljucana = errno == EWOULDBLOCK;
+    }
+  }
+  // Closing drops any fcntl lock this process holds on the file; the program
+  // takes none.
+  ::close(fd);
+  return zakljucana;
+}

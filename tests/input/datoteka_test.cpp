@@ -1,0 +1,528 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+
+#include "uBrojevi.h"
+#include "uDatoteka.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TUlaz Zadani() {
+  TUlaz u;
+  ZadaniUlaz(u);
+  return u;
+}
+
+// Every field, for whole-record comparisons that name the differing field.
+auto Polja(const TUlaz& u) {
+  return std::tie(u.Naslov, u.Klasa, u.KlasaUporabe, u.GamaM, u.b, u.h, u.alfa, u.L, u.e, u.g, u.s,
+                  u.wPlus, u.wMinus, u.VlastitaTezina, u.TrajSnijeg, u.TrajVjetar,
+                  u.GornjiRubPridrzan, u.DuljinaLezaja, u.kc90, u.GamaG, u.GamaGinf, u.GamaQ,
+                  u.Psi0S, u.Psi2S, u.Psi0W, u.Psi2W, u.GranInst, u.GranNetFin, u.GranFin);
+}
+
+std::string Procitaj(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Zapisi(const fs::path& p, std::string_view t) {
+  std::ofstream f(p, std::ios::binary);
+  f.write(t.data(), static_cast<std::streamsize>(t.size()));
+}
+
+// Runs `radnja` in a child process after `priprema` (which may drop rights or
+// set limits there) and returns the text it returned; nothing when
+// `priprema` failed.
+std::optional<std::string> UProcesu(const std::function<bool()>& priprema,
+                                    const std::function<std::string()>& radnja) {
+  int cijev[2];
+  if (::pipe(cijev) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(cijev[0]);
+    if (!priprema()) ::_exit(3);
+    const std::string t = radnja();
+    if (::write(cijev[1], t.data(), t.size()) < 0) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(cijev[1]);
+  std::string t;
+  char buf[512];
+  for (ssize_t n; (n = ::read(cijev[0], buf, sizeof buf)) > 0;) t.append(buf, static_cast<std::size_t>(n));
+  ::close(cijev[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return t;
+}
+
+constexpr uid_t Nitko = 65534;
+
+// Root passes every permission check, so permission tests run their step as
+// an ordinary user: directly, or in a child that gives up root.
+std::optional<std::string> KaoKorisnik(const std::function<std::string()>& radnja) {
+  if (::geteuid() != 0) return radnja();
+  return UProcesu([] { return ::setgid(Nitko) == 0 && ::setuid(Nitko) == 0; }, radnja);
+}
+
+class Mapa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string predlozak = (fs::path(::testing::TempDir()) / "lemvara-input-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
+    mapa_ = predlozak;
+    // Readable by the unprivileged child of KaoKorisnik.
+    fs::permissions(mapa_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& d : fs::recursive_directory_iterator(mapa_, ec)) {
+      fs::permissions(d.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(mapa_, ec);
+  }
+  fs::path mapa_;
+};
+
+// ------------------------------------------------------------ Writing ----
+
+TEST(SadrzajUlaza, DefaultFileIsWindows1250WithCrLf) {
+  const std::string ocekivano =
+      "[Lemvara]\r\nNaslov=Prora\xE8un lemvare\r\nKlasa=C24\r\nKlasaUporabe=2\r\nGamaM=1.3\r\n"
+      "b=12\r\nh=14\r\nalfa=26.6\r\nL=320\r\ne=187\r\ng=0.48\r\ns=0.6\r\nwPlus=0.32\r\n"
+      "wMinus=-1.39\r\nTrajSnijeg=3\r\nTrajVjetar=3\r\nPsi0S=0.5\r\nPsi0W=0.6\r\n"
+      "VlastitaTezina=1\r\nGornjiRubPridrzan=0\r\nDuljinaLezaja=100\r\nkc90=1\r\n"
+      "GranInst=300\r\nGranNetFin=250\r\nGranFin=150\r\n";
+  EXPECT_EQ(SadrzajUlaza(Zadani()), ocekivano);
+}
+
+TEST(SadrzajUlaza, TitleOutsideWindows1250IsWrittenAsUtf8WithBom) {
+  TUlaz u = Zadani();
+  u.Naslov = "Krov → garaža";
+  const std::string t = SadrzajUlaza(u);
+  EXPECT_EQ(t.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(t.find("Naslov=Krov → garaža\r\n"), std::string::npos);
+  EXPECT_EQ(Polja(UlazIzSadrzaja(t)), Polja(u));
+}
+
+TEST(SadrzajUlaza, LineBreaksInTitleCannotAddKeys) {
+  TUlaz u = Zadani();
+  u.Naslov = "a\r\nKlasa=GL24h\nb=99";
+  const TUlaz procitan = UlazIzSadrzaja(SadrzajUlaza(u));
+  EXPECT_EQ(procitan.Naslov, "a  Klasa=GL24h b=99");
+  EXPECT_EQ(procitan.Klasa, 5);
+  EXPECT_EQ(procitan.b, 12);
+}
+
+// ------------------------------------------------------------ Reading ----
+
+struct SlucajCitanja {
+  const char* datoteka;
+  std::function<void(TUlaz&)> promjena;  // applied to the defaults
+};
+
+TEST(UlazIzSadrzaja, HandEditedFiles) {
+  const int gl24h = IndeksKlase("GL24h");
+  const std::string dugiNaslov(3000, 'x');
+  std::string dugiHrvatski;
+  for (int i = 0; i < 3000; ++i) dugiHrvatski += "č";
+  const std::string sDugim = "[Lemvara]\nNaslov=" + dugiNaslov;
+  const std::string sDugimHrvatskim = "[Lemvara]\nNaslov=" + dugiHrvatski;
+  const auto nista = [](TUlaz&) {};
+  // clang-format off
+  const SlucajCitanja slucajevi[] = {
+      {"[Lemvara]\nb=12,5",                      [](TUlaz& u) { u.b = 12.5; }},
+      {"[Lemvara]\nb=12.5e1",                    [](TUlaz& u) { u.b = 125; }},
+      {"[Lemvara]\nb=abc",                       nista},
+      {"[Lemvara]\nb=",                          nista},
+      {"[Lemvara]\nwMinus=1.39",                 [](TUlaz& u) { u.wMinus = 1.39; }},
+      {"[Lemvara]\nKlasaUporabe=7",              [](TUlaz& u) { u.KlasaUporabe = 3; }},
+      {"[Lemvara]\nKlasaUporabe=0",              [](TUlaz& u) { u.KlasaUporabe = 1; }},
+      {"[Lemvara]\nKlasaUporabe=3.0",            nista},
+      {"[Lemvara]\nKlasaUporabe=0x3",            [](TUlaz& u) { u.KlasaUporabe = 3; }},
+      {"[Lemvara]\nKlasaUporabe=$1",             [](TUlaz& u) { u.KlasaUporabe = 1; }},
+      {"[Lemvara]\nKlasaUporabe=-0X1F",          [](TUlaz& u) { u.KlasaUporabe = 1; }},
+      {"[Lemvara]\nKlasaUporabe=0x",             nista},
+      {"[Lemvara]\nTrajVjetar=-2",               [](TUlaz& u) { u.TrajVjetar = 0; }},
+      {"[Lemvara]\nTrajSnijeg=+1",               [](TUlaz& u) { u.TrajSnijeg = 1; }},
+      {"[Lemvara]\nTrajSnijeg=2147483647",       [](TUlaz& u) { u.TrajSnijeg = 4; }},
+      {"[Lemvara]\nTrajSnijeg=99999999999",      nista},
+      {"[Lemvara]\nTrajSnijeg=1 2",              nista},
+      {"[Lemvara]\nKlasa=gl24h",                 [=](TUlaz& u) { u.Klasa = gl24h; }},
+      {"[Lemvara]\nKlasa= GL24h",                [=](TUlaz& u) { u.Klasa = gl24h; }},
+      {"[Lemvara]\nKlasa=\"GL24h\"",             [=](TUlaz& u) { u.Klasa = gl24h; }},
+      {"[Lemvara]\nKlasa=C23",                   nista},
+      {"[Lemvara]\nKlasa=",                      nista},
+      {"[Lemvara]\nGornjiRubPridrzan=2",         [](TUlaz& u) { u.GornjiRubPridrzan = true; }},
+      {"[Lemvara]\nGornjiRubPridrzan=true",      nista},
+      {"[Lemvara]\nVlastitaTezina=0",            [](TUlaz& u) { u.VlastitaTezina = false; }},
+      {"[Lemvara]\nVlastitaTezina=false",        nista},
+      {"[Lemvara]\nNaslov=\"  Krov \"",          [](TUlaz& u) { u.Naslov = "  Krov "; }},
+      {"[Lemvara]\nNaslov='Krov'",               [](TUlaz& u) { u.Naslov = "Krov"; }},
+      {"[Lemvara]\nNaslov=\"Krov'",              [](TUlaz& u) { u.Naslov = "\"Krov'"; }},
+      {"[Lemvara]\nNaslov=\"\"Krov\"\"",         [](TUlaz& u) { u.Naslov = "\"Krov\""; }},
+      {"[Lemvara]\nNaslov=\"",                   [](TUlaz& u) { u.Naslov = "\""; }},
+      {"[Lemvara]\nNaslov=  a = b  ",            [](TUlaz& u) { u.Naslov = "a = b"; }},
+      {"[Lemvara]\nNaslov=",                     [](TUlaz& u) { u.Naslov = ""; }},
+      {"[Lemvara]\nNaslov",                      [](TUlaz& u) { u.Naslov = ""; }},
+      {sDugim.c_str(),                           [&](TUlaz& u) { u.Naslov = dugiNaslov.substr(0, 2047); }},
+      {sDugimHrvatskim.c_str(),                  [&](TUlaz& u) { u.Naslov = dugiHrvatski.substr(0, 2 * 2047); }},
+      {"[Lemvara]\nb=10\nb=11",                  [](TUlaz& u) { u.b = 10; }},
+      {"[Lemvara]\nb=x\nb=11",                   nista},
+      {"[Lemvara]\nB=10\nb=11",                  [](TUlaz& u) { u.b = 10; }},
+      {"[lemvara]\r\nGAMAM=1.4\r\nKLASA=gl28C",  [](TUlaz& u) { u.GamaM = 1.4; u.Klasa = IndeksKlase("GL28c"); }},
+      {"  [ Lemvara ]  \n\t h \t= \t20 \t",      [](TUlaz& u) { u.h = 20; }},
+      {"[Lemvara]\rh=20\rL=400",                 [](TUlaz& u) { u.h = 20; u.L = 400; }},
+      {"b=5\n[Drugo]\nb=6\n[Lemvara]\nh=20\n[Treće]\nL=1", [](TUlaz& u) { u.h = 20; }},
+      {"[Lemvara]\nb=5\n[Lemvara]\nh=20",        [](TUlaz& u) { u.b = 5; }},
+      {"[Lemvara]\n;b=5\nb =6",                  [](TUlaz& u) { u.b = 6; }},
+      {"[Lemvarax]\nb=5",                        nista},
+  };
+  // clang-format on
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(std::string(s.datoteka).substr(0, 60));
+    TUlaz ocekivano = Zadani();
+    s.promjena(ocekivano);
+    EXPECT_EQ(Polja(UlazIzSadrzaja(s.datoteka)), Polja(ocekivano));
+  }
+}
+
+TEST(UlazIzSadrzaja, Windows1250AndUtf8ReadTheSame) {
+  const std::string naslovUtf8 = "Proračun – Đakovo, ŠŽšžĆČćčđ €";
+  const std::string naslov1250 = "Prora\xE8un \x96 \xD0" "akovo, \x8A\x8E\x9A\x9E\xC6\xC8\xE6\xE8\xF0 \x80";
+  const std::string ostalo = "\r\nKlasa=GL24h\r\nb=16\r\n";
+  for (const std::string& datoteka :
+       {"[Lemvara]\r\nNaslov=" + naslov1250 + ostalo, "[Lemvara]\r\nNaslov=" + naslovUtf8 + ostalo,
+        "\xEF\xBB\xBF[Lemvara]\r\nNaslov=" + naslovUtf8 + ostalo}) {
+    const TUlaz u = UlazIzSadrzaja(datoteka);
+    EXPECT_EQ(u.Naslov, naslovUtf8);
+    EXPECT_EQ(u.Klasa, IndeksKlase("GL24h"));
+    EXPECT_EQ(u.b, 16);
+  }
+  // Codes that Windows-1250 leaves unassigned still give text.
+  EXPECT_EQ(UlazIzSadrzaja("[Lemvara]\nNaslov=a\x81\xE8").Naslov, "a\xEF\xBF\xBD" "č");
+}
+
+TEST(UlazIzSadrzaja, MalformedFilesGiveDefaults) {
+  std::mt19937 rng(7);
+  std::string binarno(100000, '\0');
+  for (char& c : binarno) c = static_cast<char>(rng());
+  const std::string dugiRedak(10'000'000, 'a');
+  // clang-format off
+  const struct { const char* ime; std::string sadrzaj; } slucajevi[] = {
+      {"empty",           ""},
+      {"BOM only",        "\xEF\xBB\xBF"},
+      {"binary",          binarno},
+      {"NUL bytes",       std::string("[Lemvara]\0b=5\0", 14)},
+      {"very long line",  dugiRedak},
+      {"long section",    "[" + dugiRedak + "]\nb=5"},
+      {"no section",      "Naslov=x\nb=5\nh=7\n"},
+      {"unclosed header", "[Lemvara\nb=5"},
+      {"only brackets",   "[\n]\n[]\n=\n==\n"},
+  };
+  // clang-format on
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.ime);
+    EXPECT_EQ(Polja(UlazIzSadrzaja(s.sadrzaj)), Polja(Zadani()));
+  }
+  // A huge line does not hide the keys after it.
+  EXPECT_EQ(UlazIzSadrzaja("[Lemvara]\nNaslov=" + dugiRedak + "\nb=13").b, 13);
+}
+
+// Damaged copies of a good file: whatever is read stays within the ranges
+// the window can show.
+TEST(UlazIzSadrzaja, DamagedFilesStayInRange) {
+  const std::string dobra = SadrzajUlaza(Zadani());
+  std::mt19937 rng(1995);
+  for (int i = 0; i < 3000; ++i) {
+    std::string t = dobra;
+    const int izmjena = 1 + static_cast<int>(rng() % 8);
+    for (int j = 0; j < izmjena; ++j) t[rng() % t.size()] = static_cast<char>(rng());
+    const TUlaz u = UlazIzSadrzaja(t);
+    ASSERT_TRUE(u.Klasa >= 0 && u.Klasa < BrojKlasa) << t;
+    ASSERT_TRUE(u.KlasaUporabe >= 1 && u.KlasaUporabe <= 3) << t;
+    ASSERT_TRUE(u.TrajSnijeg >= 0 && u.TrajSnijeg <= 4) << t;
+    ASSERT_TRUE(u.TrajVjetar >= 0 && u.TrajVjetar <= 4) << t;
+  }
+}
+
+// --------------------------------------------------------- Round trips ----
+
+TEST(SadrzajUlaza, FifteenDigitNumbersRoundTrip) {
+  std::mt19937_64 rng(320);
+  std::uniform_int_distribution<long long> mantisa(-999'999'999'999'999, 999'999'999'999'999);
+  std::uniform_int_distribution<int> eksponent(-20, 5);
+  const auto broj = [&] {
+    double x = 0;
+    TekstUBroj(std::to_string(mantisa(rng)) + "e" + std::to_string(eksponent(rng)), x);
+    return x;
+  };
+  for (int i = 0; i < 500; ++i) {
+    TUlaz u = Zadani();
+    u.Naslov = "Krov " + std::to_string(i);
+    u.Klasa = i % BrojKlasa;
+    u.KlasaUporabe = 1 + i % 3;
+    u.TrajSnijeg = i % 5;
+    u.TrajVjetar = (i + 2) % 5;
+    u.VlastitaTezina = i % 2;
+    u.GornjiRubPridrzan = i % 3 == 0;
+    for (double* p : {&u.GamaM, &u.b, &u.h, &u.alfa, &u.L, &u.e, &u.g, &u.s, &u.wPlus, &u.wMinus,
+                      &u.Psi0S, &u.Psi0W, &u.DuljinaLezaja, &u.kc90, &u.GranInst, &u.GranNetFin,
+                      &u.GranFin}) {
+      *p = broj();
+    }
+    ASSERT_EQ(Polja(UlazIzSadrzaja(SadrzajUlaza(u))), Polja(u)) << SadrzajUlaza(u);
+  }
+}
+
+TEST_F(Mapa, SaveThenOpenRestoresEverything) {
+  // clang-format off
+  const struct { const char* naslov; bool windows1250; } slucajevi[] = {
+      {"Proračun lemvare",            true},
+      {"Čvrstoća – đurđica ŠŽšž ĆČć", true},
+      {"Krov → 日本",                  false},
+  };
+  // clang-format on
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.naslov);
+    TUlaz u = Zadani();
+    u.Naslov = s.naslov;
+    u.Klasa = IndeksKlase("GL28h");
+    u.GamaM = 1.4;
+    u.b = 12.3456789012345;
+    u.wMinus = -0.000123456789012345;
+    u.GranFin = 1e20;
+    u.GornjiRubPridrzan = true;
+    const fs::path p = mapa_ / "ulaz.lmv";
+    ASSERT_EQ(SpremiUlaz(p, u), "");
+    EXPECT_EQ(Procitaj(p).starts_with("\xEF\xBB\xBF"), !s.windows1250);
+    TUlaz procitan;
+    ASSERT_EQ(UcitajUlaz(p, procitan), "");
+    EXPECT_EQ(Polja(procitan), Polja(u));
+  }
+  // Only the target remains: no temporary files are left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa_), fs::directory_iterator()), 1);
+}
+
+// ------------------------------------------------------- Opening files ----
+
+TEST_F(Mapa, OpenFailsWithMessageNamingTheFile) {
+  ASSERT_EQ(::mkfifo((mapa_ / "cijev.lmv").c_str(), 0644), 0);
+  fs::create_directory(mapa_ / "mapa.lmv");
+  for (const char* ime : {"nema.lmv", "mapa.lmv", "cijev.lmv"}) {
+    SCOPED_TRACE(ime);
+    TUlaz u = Zadani();
+    u.b = 99;
+    const std::string poruka = UcitajUlaz(mapa_ / ime, u);
+    EXPECT_NE(poruka.find((mapa_ / ime).string()), std::string::npos) << poruka;
+    EXPECT_EQ(Polja(u), Polja(Zadani()));
+  }
+}
+
+// ------------------------------------------------------ Atomic writing ----
+
+class Spremanje : public Mapa {
+ protected:
+  void SetUp() override {
+    Mapa::SetUp();
+    staro_ = SadrzajUlaza(Zadani());
+    novi_ = Zadani();
+    novi_.b = 20;
+  }
+  // The old file must stand unchanged and alone in its folder.
+  void OcekujStaruDatoteku(const fs::path& p) {
+    EXPECT_EQ(Procitaj(p), staro_);
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.parent_path()), fs::directory_iterator()), 1);
+  }
+  std::string staro_;
+  TUlaz novi_;
+};
+
+TEST_F(Spremanje, FailedWriteKeepsTheOldFile) {
+  const fs::path p = mapa_ / "ulaz.lmv";
+  Zapisi(p, staro_);
+  // A file-size limit makes the write fail half-way, even for root.
+  const auto poruka = UProcesu(
+      [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{64, RLIM_INFINITY};
+        return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+      },
+      [&] { return SpremiUlaz(p, novi_); });
+  ASSERT_TRUE(poruka);
+  EXPECT_NE(poruka->find(p.string()), std::string::npos) << *poruka;
+  OcekujStaruDatoteku(p);
+}
+
+TEST_F(Spremanje, ReadOnlyFolderIsRefused) {
+  const fs::path folder = mapa_ / "samo-citanje";
+  fs::create_directory(folder);
+  const fs::path p = folder / "ulaz.lmv";
+  Zapisi(p, staro_);
+  // The file itself stays writable for the user, so only the folder refuses.
+  ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const auto poruka = KaoKorisnik([&] { return SpremiUlaz(p, novi_); });
+  if (!poruka) GTEST_SKIP() << "cannot give up root to test permissions";
+  EXPECT_NE(poruka->find(p.string()), std::string::npos) << *poruka;
+  OcekujStaruDatoteku(p);
+}
+
+TEST_F(Spremanje, ReadOnlyFileIsRefused) {
+  const fs::path p = mapa_ / "ulaz.lmv";
+  Zapisi(p, staro_);
+  ASSERT_EQ(::chmod(mapa_.c_str(), 0777), 0);  // the folder would allow the rename
+  ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+  const auto poruka = KaoKorisnik([&] { return SpremiUlaz(p, novi_); });
+  if (!poruka) GTEST_SKIP() << "cannot give up root to test permissions";
+  EXPECT_NE(poruka->find(p.string()), std::string::npos) << *poruka;
+  OcekujStaruDatoteku(p);
+}
+
+TEST_F(Spremanje, MissingFolderIsAnError) {
+  const fs::path p = mapa_ / "nema" / "ulaz.lmv";
+  const std::string poruka = SpremiUlaz(p, novi_);
+  EXPECT_NE(poruka.find(p.string()), std::string::npos) << poruka;
+  EXPECT_FALSE(fs::exists(p));
+}
+
+TEST_F(Spremanje, ModesAndLinks) {
+  const mode_t maska = ::umask(027);
+  const fs::path nova = mapa_ / "nova.lmv";
+  EXPECT_EQ(SpremiUlaz(nova, novi_), "");
+  ::umask(maska);
+  EXPECT_EQ(fs::status(nova).permissions(), static_cast<fs::perms>(0640));
+
+  // An existing file keeps its mode; a link keeps pointing to the saved file.
+  const fs::path stara = mapa_ / "stara.lmv";
+  Zapisi(stara, staro_);
+  ASSERT_EQ(::chmod(stara.c_str(), 0600), 0);
+  const fs::path veza = mapa_ / "veza.lmv";
+  fs::create_symlink(stara, veza);
+  EXPECT_EQ(SpremiUlaz(veza, novi_), "");
+  EXPECT_TRUE(fs::is_symlink(veza));
+  EXPECT_EQ(fs::status(stara).permissions(), static_cast<fs::perms>(0600));
+  TUlaz u;
+  EXPECT_EQ(UcitajUlaz(stara, u), "");
+  EXPECT_EQ(u.b, 20);
+}
+
+// --------------------------------------------------------- File names ----
+
+TEST(ImeDatotekeIzNaslova, ReplacesWhatFileNamesCannotHold) {
+  // clang-format off
+  const struct { const char* naslov; const char* ime; } slucajevi[] = {
+      {"Proračun lemvare",    "Proracun lemvare"},
+      {"a/b: č?",             "a_b_ c_"},
+      {"   ",                 "Lemvara"},
+      {"",                    "Lemvara"},
+      {" \t Krov 1 \r\n",     "Krov 1"},
+      {"ŠŽšžĆČĐćčđ",          "SZszCCDccd"},
+      {"\"*/:<>?\\|",         "_________"},
+      {"€ß日x",               "___x"},
+      {"a\tb",                "a\tb"},
+      {"a\xFF" "b",           "a_b"},
+  };
+  // clang-format on
+  for (const auto& s : slucajevi) EXPECT_EQ(ImeDatotekeIzNaslova(s.naslov), s.ime) << s.naslov;
+}
+
+// ------------------------------------------------------ Files in use ----
+
+class Zakljucana : public Mapa {
+ protected:
+  void SetUp() override {
+    Mapa::SetUp();
+    p_ = mapa_ / "izvjestaj.docx";
+    Zapisi(p_, "x");
+  }
+  fs::path p_;
+};
+
+TEST_F(Zakljucana, FreeMissingAndFolders) {
+  EXPECT_FALSE(DatotekaZakljucana(p_));
+  EXPECT_FALSE(DatotekaZakljucana(mapa_ / "nema.docx"));
+  EXPECT_FALSE(DatotekaZakljucana(mapa_));
+}
+
+TEST_F(Zakljucana, NoRightToWrite) {
+  for (mode_t mod : {0444, 0000}) {
+    SCOPED_TRACE(mod);
+    ASSERT_EQ(::chmod(p_.c_str(), mod), 0);
+    const auto r = KaoKorisnik([&] { return std::string(DatotekaZakljucana(p_) ? "1" : "0"); });
+    if (!r) GTEST_SKIP() << "cannot give up root to test permissions";
+    EXPECT_EQ(*r, "1");
+  }
+}
+
+TEST_F(Zakljucana, LockedThroughAnotherDescriptor) {
+  const int fd = ::open(p_.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_TRUE(DatotekaZakljucana(p_));
+  ASSERT_EQ(::flock(fd, LOCK_UN), 0);
+  EXPECT_FALSE(DatotekaZakljucana(p_));
+
+  struct flock fl {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+  EXPECT_TRUE(DatotekaZakljucana(p_));
+  ::close(fd);
+  EXPECT_FALSE(DatotekaZakljucana(p_));
+}
+
+TEST_F(Zakljucana, LockedByAnotherProcess) {
+  int spreman[2], kraj[2];
+  ASSERT_EQ(::pipe(spreman), 0);
+  ASSERT_EQ(::pipe(kraj), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(p_.c_str(), O_RDWR);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const char c = (fd >= 0 && ::fcntl(fd, F_SETLK, &fl) == 0) ? '1' : '0';
+    if (::write(spreman[1], &c, 1) != 1) ::_exit(1);
+    char d;
+    if (::read(kraj[0], &d, 1) < 0) ::_exit(1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(spreman[0], &c, 1), 1);
+  EXPECT_EQ(c, '1');
+  EXPECT_TRUE(DatotekaZakljucana(p_));
+  ASSERT_EQ(::write(kraj[1], "x", 1), 1);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_FALSE(DatotekaZakljucana(p_));
+  for (int fd : {spreman[0], spreman[1], kraj[0], kraj[1]}) ::close(fd);
+}
+
+TEST_F(Zakljucana, OfficeLockFileBeside) {
+  const fs::path zakljucnica = mapa_ / ".~lock.izvjestaj.docx#";
+  Zapisi(zakljucnica, "user,host,...");
+  EXPECT_TRUE(DatotekaZakljucana(p_));
+  fs::remove(zakljucnica);
+  EXPECT_FALSE(DatotekaZakljucana(p_));
+}
+
+}  // namespace

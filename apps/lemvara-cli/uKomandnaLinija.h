@@ -1,0 +1,22 @@
+// The command-line program: input files in, text reports, field lists or
+// JSON out. Kept apart from main() so tests run it on string streams.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "uVrijednosti.h"
+
+// Runs the program on `argumenti` (without the program name), reading "-"
+// from `ulaz` and writing results to `izlaz` and messages to `greske`.
+// Returns the exit status: 0 when every file was calculated, 1 when a file
+// could not be read or was refused by the calculation (the others are still
+// processed), 2 for a usage error.
+int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istream& ulaz,
+                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli);
+
+// The input and every field of the result and its five combinations as one
+// JSON object on one line, keys spelled as the record fields, numbers in the
+// shortest form that reads back as the same double.
+std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRezultat& r);

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "uDatoteka.h"
+#include "uKomandnaLinija.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Procitaj(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::string BezCR(std::string s) {
+  std::erase(s, '\r');
+  return s;
+}
+
+struct Izlaz {
+  int status;
+  std::string izlaz;
+  std::string greske;
+};
+
+Izlaz Pokreni(const std::vector<std::string>& argumenti, const std::string& ulaz = "") {
+  std::istringstream in(ulaz);
+  std::ostringstream out, err;
+  const int status = PokreniKomandnuLiniju(argumenti, in, out, err, TSimboli{",", "."});
+  return {status, out.str(), err.str()};
+}
+
+class KomandnaLinija : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mapa_ = fs::temp_directory_path() /
+            ("lemvara_cli_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(mapa_);
+  }
+  void TearDown() override { fs::remove_all(mapa_); }
+
+  std::string Datoteka(const std::string& ime, const TUlaz& u) {
+    const fs::path p = mapa_ / ime;
+    EXPECT_EQ(SpremiUlaz(p, u), "");
+    return p.string();
+  }
+  static TUlaz Zadano() {
+    TUlaz u;
+    ZadaniUlaz(u);
+    return u;
+  }
+
+  fs::path mapa_;
+};
+
+TEST_F(KomandnaLinija, DefaultInputPrintsTheReportWithLineFeeds) {
+  const Izlaz i = Pokreni({Datoteka("zadano.lmv", Zadano())});
+  EXPECT_EQ(i.status, 0);
+  EXPECT_EQ(i.greske, "");
+  EXPECT_EQ(i.izlaz, BezCR(Procitaj(fs::path(GOLDEN_DIR) / "izvjestaj_zadani_hr.txt")) + "\n");
+}
+
+TEST_F(KomandnaLinija, SymbolsFollowTheUsersLocale) {
+  const std::string ulaz = Datoteka("zadano.lmv", Zadano());
+  struct Slucaj {
+    const char* lang;
+    const char* golden;
+  };
+  for (const Slucaj& s : {Slucaj{"hr_HR.UTF-8", "izvjestaj_zadani_hr.txt"},
+                          Slucaj{"en_US.UTF-8", "izvjestaj_zadani_en.txt"}}) {
+    const std::string naredba = std::string("env -u LC_ALL -u LC_NUMERIC LANG=") + s.lang + " '" +
+                                LEMVARA_CLI + "' '" + ulaz + "'";
+    FILE* cijev = popen(naredba.c_str(), "r");
+    ASSERT_NE(cijev, nullptr);
+    std::string izlaz;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, cijev)) > 0;) izlaz.append(buf, n);
+    EXPECT_EQ(pclose(cijev), 0) << s.lang;
+    EXPECT_EQ(izlaz, BezCR(Procitaj(fs::path(GOLDEN_DIR) / s.golden)) + "\n") << s.lang;
+  }
+}
+
+TEST_F(KomandnaLinija, FieldsAndJson) {
+  const std::string ulaz = Datoteka("zadano.lmv", Zadano());
+  const Izlaz polja = Pokreni({"--fields", ulaz});
+  EXPECT_EQ(polja.status, 0);
+  EXPECT_EQ(std::count(polja.izlaz.begin(), polja.izlaz.end(), '\n'), BrojPolja);
+
+  const Izlaz json = Pokreni({"--json", ulaz});
+  ASSERT_EQ(json.status, 0);
+  EXPECT_EQ(std::count(json.izlaz.begin(), json.izlaz.end(), '\n'), 1);
+  EXPECT_NE(json.izlaz.find("\"Naslov\":\"Proračun lemvare\""), std::string::npos);
+  EXPECT_NE(json.izlaz.find("\"Materijal\":{\"Naziv\":\"C24\""), std::string::npos);
+  EXPECT_NE(json.izlaz.find("\"Kombinacije\":[{\"Naziv\":\"K1\""), std::string::npos);
+  EXPECT_NE(json.izlaz.find("\"Zadovoljava\":false}"), std::string::npos);
+
+  // Numbers read back as the very same doubles.
+  TRezultat r;
+  std::string poruka;
+  Proracunaj(Zadano(), r, poruka);
+  for (const auto& [kljuc, vrijednost] :
+       {std::pair{"\"etaN\":", r.etaN}, {"\"Fodiz\":", r.Fodiz}, {"\"alfaRad\":", r.alfaRad}}) {
+    const size_t p = json.izlaz.find(kljuc);
+    ASSERT_NE(p, std::string::npos) << kljuc;
+    const char* pocetak = json.izlaz.data() + p + std::strlen(kljuc);
+    double procitano = 0;
+    std::from_chars(pocetak, json.izlaz.data() + json.izlaz.size(), procitano);
+    EXPECT_EQ(procitano, vrijednost) << kljuc;
+  }
+}
+
+TEST_F(KomandnaLinija, JsonEscapesTheTitle) {
+  TUlaz u = Zadano();
+  u.Naslov = "Krov \"A\" \\ 1\t2";
+  TRezultat r;
+  std::string poruka;
+  Proracunaj(u, r, poruka);
+  const std::string json = JsonProracuna("a.lmv", u, r);
+  EXPECT_NE(json.find(R"("Naslov":"Krov \"A\" \\ 1\u00092")"), std::string::npos) << json;
+}
+
+TEST_F(KomandnaLinija, BadFilesAreReportedAndTheOthersStillCalculated) {
+  TUlaz los = Zadano();
+  los.b = 0;
+  const std::string nema = (mapa_ / "nema.lmv").string();
+  const std::string odbijen = Datoteka("odbijen.lmv", los);
+  const std::string dobar = Datoteka("dobar.lmv", Zadano());
+  const Izlaz i = Pokreni({nema, odbijen, dobar});
+  EXPECT_EQ(i.status, 1);
+  EXPECT_NE(i.greske.find("nema.lmv"), std::string::npos) << i.greske;
+  EXPECT_NE(i.greske.find(odbijen + ": Dimenzije b, h, L i e moraju biti veće od nule."),
+            std::string::npos)
+      << i.greske;
+  EXPECT_EQ(i.izlaz, BezCR(Procitaj(fs::path(GOLDEN_DIR) / "izvjestaj_zadani_hr.txt")) + "\n");
+}
+
+TEST_F(KomandnaLinija, PositiveSuctionIsTurnedNegativeWithTheWarning) {
+  const Izlaz i = Pokreni({"--json", "-"}, "[Lemvara]\nwMinus=1.39\n");
+  EXPECT_EQ(i.status, 0);
+  EXPECT_EQ(i.greske,
+            "(standardni ulaz): Vjetar w- (odizanje) treba upisati kao negativnu vrijednost.\n"
+            "Uzima se w- = -1,39\n");
+  EXPECT_NE(i.izlaz.find("\"wMinus\":-1.39"), std::string::npos);
+}
+
+TEST_F(KomandnaLinija, StandardInputThatIsNoInputFileGivesTheDefaults) {
+  const Izlaz i = Pokreni({"-"}, std::string("\x00\xff\xfe[Lem\n=\n\n", 12));
+  EXPECT_EQ(i.status, 0);
+  EXPECT_EQ(i.izlaz, BezCR(Procitaj(fs::path(GOLDEN_DIR) / "izvjestaj_zadani_hr.txt")) + "\n");
+}
+
+TEST_F(KomandnaLinija, UsageErrors) {
+  EXPECT_EQ(Pokreni({}).status, 2);
+  EXPECT_EQ(Pokreni({"--xml", "a.lmv"}).status, 2);
+  const Izlaz pomoc = Pokreni({"--help"});
+  EXPECT_EQ(pomoc.status, 0);
+  EXPECT_NE(pomoc.izlaz.find("--json"), std::string::npos);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -16,38 +17,82 @@ enum class Oblik {
   Skraceno,   // "0.0##": three decimals less trailing zeros, at least one kept
 };
 
-// Appends `v` rounded to `decimale` decimals (0..4), ties away from zero.
-// The decision is taken on the 18-significant-digit decimal form of the
-// value, not on its binary value: 2.675 is 2.67499999999999982 there and so
-// rounds down, while 0.125 is exact and rounds up.
-void DodajBroj(std::string& out, double v, int decimale, Oblik oblik, const TSimboli& s) {
-  if (std::isnan(v)) {
-    out += "NAN";
-    return;
+// The digits of round(a · 10^decimale) for a finite a >= 0, most
+// significant first and without leading zeros ("0" for zero), written to the
+// end of a buffer of at least 400 characters; returns the first digit.
+//
+// Rounding is to the nearest, ties up, decided on the 18-significant-digit
+// decimal form of `a` rather than on its binary value: 2.675 is
+// 2.67499999999999982 there and so rounds down, while 0.125 is exact and
+// rounds up.
+char* ZaokruzeneZnamenke(double a, int decimale, char* kraj) {
+  static constexpr std::uint64_t Potencija10[] = {1, 10, 100, 1000, 10000};
+  static constexpr double Granica[] = {1e14, 1e13, 1e12, 1e11, 1e10};
+
+  // Fast exact path for the usual magnitudes. With a = m · 2^-k and
+  // a · 10^decimale < 1e14, the tie (q + 1/2) · 10^-decimale has at most 15
+  // significant digits, so it lies on the 18-digit grid; rounding to that
+  // grid is monotonic, so the 18-digit form is at or above the tie exactly
+  // when `a` is, or when `a` is below it by less than half a unit of the 18th
+  // digit (at most 0.00005 in units of the last decimal here). Values inside
+  // that band (true ties like 0.125 or 2.675 among them) take the general path.
+  __extension__ typedef unsigned __int128 U128;
+  std::uint64_t bitovi;
+  std::memcpy(&bitovi, &a, sizeof a);
+  const int binEksp = static_cast<int>((bitovi >> 52) & 0x7FF);
+  if (a == 0) {
+    *--kraj = '0';
+    return kraj;
   }
-  if (std::isinf(v)) {
-    out += v < 0 ? "-INF" : "INF";
-    return;
+  if (binEksp != 0 && a < Granica[decimale]) {
+    const std::uint64_t m = (bitovi & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = binEksp - 1075;  // a = m · 2^e2
+    std::uint64_t q = 0;
+    bool brzo = true;
+    if (e2 >= 0) {
+      q = (m << e2) * Potencija10[decimale];
+    } else if (e2 >= -72) {
+      const int k = -e2;
+      const U128 x = U128{m} * Potencija10[decimale];
+      const U128 jedinica = U128{1} << k;
+      q = static_cast<std::uint64_t>(x >> k);
+      const U128 ostatak = x & (jedinica - 1);
+      if (2 * ostatak >= jedinica) {
+        ++q;
+      } else if ((jedinica / 2 - ostatak) * 10000 < jedinica) {
+        brzo = false;  // within 0.0001 of the tie: let the 18 digits decide
+      }
+    } else {
+      brzo = false;
+    }
+    if (brzo) {
+      char buf[24];
+      const char* bk = std::to_chars(buf, buf + sizeof buf, q).ptr;
+      const auto n = static_cast<std::size_t>(bk - buf);
+      kraj -= n;
+      std::memcpy(kraj, buf, n);
+      return kraj;
+    }
   }
 
-  // "d.ddddddddddddddddde±XX[X]": to_chars is exact and locale-independent.
+  // General path: "d.ddddddddddddddddde±XX[X]" from to_chars, which is exact
+  // and locale-independent, rounded half up in decimal.
   char sci[40];
-  const auto kraj =
-      std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 17).ptr;
+  const char* sk = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 17).ptr;
   char znamenke[18];
   znamenke[0] = sci[0];
   std::memcpy(znamenke + 1, sci + 2, 17);
   int eksponent = 0;
-  std::from_chars(sci[20] == '+' ? sci + 21 : sci + 20, kraj, eksponent);
+  std::from_chars(sci[20] == '+' ? sci + 21 : sci + 20, sk, eksponent);
 
-  // m: the digits of round(|v| · 10^decimale), most significant first, with
-  // room for one carry digit in front. `zadrzati` is how many of the 18
-  // digits lie at or above the last written decimal place.
+  // `zadrzati`: how many of the 18 digits lie at or above the last decimal
+  // place written. The digits are built left to right from `m + 1`, leaving
+  // `m[0]` for a carry, then moved to the end of the caller's buffer.
   char m[400];
   char* const pocetak = m + 1;
   char* mk = pocetak;
+  char* mp = pocetak;
   const int zadrzati = eksponent + decimale + 1;
-  char* mp = pocetak;  // first digit of m
   if (zadrzati <= 0) {
     *mk++ = (zadrzati == 0 && znamenke[0] >= '5') ? '1' : '0';
   } else if (zadrzati >= 18) {
@@ -76,10 +121,29 @@ void DodajBroj(std::string& out, double v, int decimale, Oblik oblik, const TSim
     }
   }
   while (mp + 1 < mk && *mp == '0') ++mp;
-  const bool nula = (mk - mp == 1 && *mp == '0');
-  if (v < 0 && !nula) out += '-';
+  const auto n = static_cast<std::size_t>(mk - mp);
+  kraj -= n;
+  std::memmove(kraj, mp, n);
+  return kraj;
+}
 
-  const int duljina = static_cast<int>(mk - mp);
+// Appends `v` rounded to `decimale` decimals (0..4), ties away from zero, in
+// the given form. A value that rounds to zero is written without a sign.
+void DodajBroj(std::string& out, double v, int decimale, Oblik oblik, const TSimboli& s) {
+  if (std::isnan(v)) {
+    out += "NAN";
+    return;
+  }
+  if (std::isinf(v)) {
+    out += v < 0 ? "-INF" : "INF";
+    return;
+  }
+  char buf[400];
+  char* const kraj = buf + sizeof buf;
+  const char* mp = ZaokruzeneZnamenke(std::fabs(v), decimale, kraj);
+  const int duljina = static_cast<int>(kraj - mp);
+  if (v < 0 && !(duljina == 1 && *mp == '0')) out += '-';
+
   const int cijelih = duljina > decimale ? duljina - decimale : 0;
   if (cijelih == 0) {
     out += '0';
@@ -227,9 +291,7 @@ class TPolja {
   void Tekst(std::string_view ime, std::string_view vrijednost) {
     DodajPolje(polja_, ime, vrijednost);
   }
-  void Broj(std::string_view ime, int kod, double v) {
-    DodajFormatirano(Novo(ime), kod, v, s_);
-  }
+  void Broj(std::string_view ime, int kod, double v) { DodajFormatirano(Novo(ime), kod, v, s_); }
   void Cijeli(std::string_view ime, int n) { DodajCijeli(Novo(ime), n); }
   void Postotak(std::string_view ime, double eta) { DodajPostotak(Novo(ime), eta); }
   void Zakljucak(std::string_view ime, std::string_view fraza, const TRezultat& r, double eta) {
@@ -238,7 +300,6 @@ class TPolja {
   // An entry whose value the caller appends to the returned text.
   std::string& Novo(std::string_view ime) {
     std::string& e = polja_.emplace_back();
-    e.reserve(ime.size() + 24);
     e += ime;
     e += '=';
     return e;
@@ -356,8 +417,7 @@ std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s
   DodajRedakProvjere(t, "Posmik (6.13)", KombinacijaBroj(r, r.mV).Naziv, r.etaV);
   DodajRedakProvjere(t, "Bočno torzijsko izvijanje (6.33)", KombinacijaBroj(r, r.mL).Naziv,
                      r.etaLTB);
-  DodajRedakProvjere(t, "Tlak okomito na vlakanca (6.3)", KombinacijaBroj(r, r.mC).Naziv,
-                     r.etaC90);
+  DodajRedakProvjere(t, "Tlak okomito na vlakanca (6.3)", KombinacijaBroj(r, r.mC).Naziv, r.etaC90);
   const auto progib = [&](double w, double granica) {
     std::string d;
     DodajFormatirano(d, 2, w, s);
@@ -553,7 +613,7 @@ void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& p
   p.Broj("mL_fmzd", 2, kl.fmzd);
   p.Broj("etaLTB", 3, kl.eL);
   p.Tekst("napLTB",
-          kl.Pridrzan             ? "Tlačni (gornji) rub je bočno pridržan pokrovom, pa je k_crit = 1,0."
+          kl.Pridrzan ? "Tlačni (gornji) rub je bočno pridržan pokrovom, pa je k_crit = 1,0."
           : u.GornjiRubPridrzan ? "Kod odizanja je tlačni donji rub nepridržan - k_crit se računa."
                                 : "Tlačni rub nije bočno pridržan - k_crit se računa prema izrazu "
                                   "(6.34).");
@@ -581,8 +641,7 @@ void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& p
     DodajFormatirano(e, 2, r.Fodiz, simboli);
     e += " kN.";
   } else {
-    p.Tekst("odizanje",
-            "U kombinaciji K5 rezultanta djeluje prema krovu - nema odizanja lemvare.");
+    p.Tekst("odizanje", "U kombinaciji K5 rezultanta djeluje prema krovu - nema odizanja lemvare.");
   }
   p.Broj("Fodiz", 2, r.Fodiz);
 

@@ -74,8 +74,7 @@ std::string RedakProvjere(std::string_view oznaka, std::string_view detalj, doub
 
 // Appends the entry `ime` + "=" + `vrijednost` to `polja`. Nothing is escaped
 // or checked; the value may itself contain "=".
-void DodajPolje(std::vector<std::string>& polja, std::string_view ime,
-                std::string_view vrijednost);
+void DodajPolje(std::vector<std::string>& polja, std::string_view ime, std::string_view vrijednost);
 
 // The plain-text report of one successful calculation: 27 lines separated by
 // CR LF, none after the last. Reads only Naslov and KlasaUporabe of `u`.

@@ -1,0 +1,567 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "uVrijednosti.h"
+
+namespace {
+
+const TSimboli Hr{",", "."};
+const TSimboli En{".", ","};
+const TDatum Datum{5, 3, 2027};
+
+std::string Procitaj(const std::string& put) {
+  std::ifstream f(put, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Writes `actual` into the build folder and compares it with the committed
+// expected file; to accept a change, copy the actual file over the expected
+// one and review the diff.
+void UsporediSaZlatnim(const std::string& actual, const std::string& ime) {
+  const std::string ocekivanoPut = std::string(LEMVARA_REPORT_GOLDEN_DIR) + "/" + ime;
+  const std::string stvarnoPut = std::string(LEMVARA_REPORT_ACTUAL_DIR) + "/" + ime;
+  std::ofstream(stvarnoPut, std::ios::binary) << actual;
+  const std::string ocekivano = Procitaj(ocekivanoPut);
+  ASSERT_FALSE(ocekivano.empty()) << "missing " << ocekivanoPut;
+  EXPECT_EQ(actual, ocekivano) << "diff " << ocekivanoPut << " " << stvarnoPut;
+}
+
+std::vector<std::string> Retci(const std::string& tekst) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t j = tekst.find("\r\n", i);
+    r.push_back(tekst.substr(i, j == std::string::npos ? std::string::npos : j - i));
+    if (j == std::string::npos) return r;
+    i = j + 2;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Number formatting
+
+TEST(FormatirajBroj, RoundsHalfAwayFromZeroOnEighteenDigitsAndFormatsByCode) {
+  struct Slucaj {
+    int kod;
+    double v;
+    const TSimboli* s;
+    const char* ocekivano;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      // Ties decided in decimal, away from zero (printf would give 0,12 and 2).
+      {2,  0.125,                 &Hr, "0,13"},
+      {2,  0.375,                 &Hr, "0,38"},
+      {0,  0.5,                   &Hr, "1"},
+      {0,  2.5,                   &Hr, "3"},
+      {0, -2.5,                   &Hr, "-3"},
+      {3,  0.0625,                &Hr, "0,063"},
+      // Below the tie in binary and still below in 18 digits: down.
+      {2,  2.675,                 &Hr, "2,67"},
+      {1,  0.35,                  &Hr, "0,3"},
+      // Below the tie in binary but exactly on it in 18 digits: up.
+      {2,  1000.005,              &Hr, "1000,01"},
+      {3,  0.1245,                &Hr, "0,125"},
+      {3,  0.2495,                &Hr, "0,250"},
+      // Carry through every digit.
+      {3,  0.9995,                &Hr, "1,000"},
+      {2,  99.995,                &Hr, "100,00"},
+      {0,  999.5,                 &Hr, "1.000"},
+      {0,  999999.5,              &Hr, "1.000.000"},
+      // Signs: none when the rounded value is zero.
+      {0, -0.4,                   &Hr, "0"},
+      {2, -0.004,                 &Hr, "0,00"},
+      {2, -0.005,                 &Hr, "-0,01"},
+      {0, -0.0,                   &Hr, "0"},
+      {0,  0.0,                   &Hr, "0"},
+      {3,  0.0,                   &Hr, "0,000"},
+      {3,  1e-300,                &Hr, "0,000"},
+      {3, -3.034,                 &Hr, "-3,034"},
+      // Grouping only with code 0.
+      {0,  123,                   &Hr, "123"},
+      {0,  1234,                  &Hr, "1.234"},
+      {0,  1234567,               &Hr, "1.234.567"},
+      {0, -1234567,               &Hr, "-1.234.567"},
+      {0,  27440000,              &Hr, "27.440.000"},
+      {1,  1234567.25,            &Hr, "1234567,3"},
+      // Beyond 18 significant digits only zeros are written.
+      {0,  1152921504606846976.0, &Hr, "1.152.921.504.606.846.980"},
+      {0,  1e20,                  &Hr, "100.000.000.000.000.000.000"},
+      // The same value under both sets of symbols.
+      {0,  1234.5,                &Hr, "1.235"},
+      {1,  1234.5,                &Hr, "1234,5"},
+      {2,  1234.5,                &Hr, "1234,50"},
+      {0,  1234.5,                &En, "1,235"},
+      {1,  1234.5,                &En, "1234.5"},
+      {2,  1234.5,                &En, "1234.50"},
+      {3, -0.0005,                &En, "-0.001"},
+      // Any other code writes four decimals.
+      {4,  1.0,                   &Hr, "1,0000"},
+      {7,  0.00005,               &Hr, "0,0001"},
+      {-1, 2.5,                   &Hr, "2,5000"},
+      // Non-finite values still give a text.
+      {2,  std::numeric_limits<double>::quiet_NaN(), &Hr, "NAN"},
+      {0,  std::numeric_limits<double>::infinity(),  &Hr, "INF"},
+      {0, -std::numeric_limits<double>::infinity(),  &Hr, "-INF"},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    EXPECT_EQ(FormatirajBroj(c.kod, c.v, *c.s), c.ocekivano)
+        << "code " << c.kod << " value " << c.v << (c.s == &En ? " (en)" : " (hr)");
+  }
+}
+
+// An independent, slow model of the rounding: the 18-significant-digit form
+// from to_chars, rounded half up with digit-string arithmetic; no grouping,
+// "." as decimal point.
+std::string Model(int decimale, double v) {
+  char sci[40] = {};
+  std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 17);
+  std::string d = std::string(1, sci[0]) + std::string(sci + 2, 17);
+  const int e = std::atoi(sci + 20);
+  const int pomak = e - 17 + decimale;  // value · 10^decimale = d · 10^pomak
+  std::string n;
+  if (pomak >= 0) {
+    n = d + std::string(static_cast<std::size_t>(pomak), '0');
+  } else if (-pomak > 18) {
+    n = "0";
+  } else {
+    const std::size_t ostaje = static_cast<std::size_t>(18 + pomak);
+    n = "0" + d.substr(0, ostaje);
+    if (d[ostaje] >= '5') {
+      std::size_t i = n.size();
+      while (n[--i] == '9') n[i] = '0';
+      ++n[i];
+    }
+  }
+  n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));
+  if (n.size() <= static_cast<std::size_t>(decimale)) {
+    n.insert(0, static_cast<std::size_t>(decimale) + 1 - n.size(), '0');
+  }
+  if (decimale > 0) n.insert(n.size() - static_cast<std::size_t>(decimale), ".");
+  const bool nula = n.find_first_not_of("0.") == std::string::npos;
+  return (v < 0 && !nula ? "-" : "") + n;
+}
+
+TEST(FormatirajBroj, AgreesWithTheDigitStringModelOnManyValues) {
+  const TSimboli bezGrupa{".", ""};
+  std::mt19937_64 gen(20270305);
+  std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+  std::uniform_int_distribution<int> eksponent(-8, 16);
+  std::uniform_real_distribution<double> velicina(0.0, 1.0);
+  int provjereno = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const int kod = i % 5;
+    const int dec = kod;
+    // A plain value, a tie of this code's last decimal and its neighbours,
+    // and an arbitrary bit pattern.
+    // Ties up to 1e14 / 10^dec, where the 18 digits reach only a few places
+    // below the tie and so decide most often against the binary value.
+    const double k = std::floor(std::pow(10.0, velicina(gen) * (14 - dec)));
+    const double tie = (k + 0.5) / std::pow(10.0, dec);
+    std::uint64_t bits = gen();
+    double slucajni;
+    std::memcpy(&slucajni, &bits, sizeof bits);
+    const double vrijednosti[] = {mantisa(gen) * std::pow(10.0, eksponent(gen)),
+                                  tie,
+                                  -tie,
+                                  std::nextafter(tie, 0.0),
+                                  std::nextafter(tie, 1e300),
+                                  std::nextafter(std::nextafter(tie, 0.0), 0.0),
+                                  slucajni};
+    for (const double v : vrijednosti) {
+      if (!std::isfinite(v)) continue;
+      ASSERT_EQ(FormatirajBroj(kod, v, bezGrupa), Model(dec, v))
+          << "code " << kod << " value " << std::hexfloat << v;
+      ++provjereno;
+    }
+  }
+  EXPECT_GT(provjereno, 250000);
+}
+
+TEST(FormatirajBroj, MultiByteSymbolsAreWrittenWhole) {
+  const TSimboli s{"٫", "\u00A0"};  // Arabic decimal separator, no-break space
+  EXPECT_EQ(FormatirajBroj(0, 1234567, s), "1\u00A0234\u00A0567");
+  EXPECT_EQ(FormatirajBroj(2, 1.5, s), "1٫50");
+}
+
+TEST(OcjenaIPostotak, ThresholdAndWholePercent) {
+  const double granica = GranicaIskoristenosti;
+  struct Slucaj {
+    double eta;
+    const char* postotak;
+    const char* ocjena;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {granica,                          "100 %", "ZADOVOLJAVA"},
+      {std::nextafter(granica, 2.0),     "100 %", "NE ZADOVOLJAVA"},
+      {1.0000001,                        "100 %", "NE ZADOVOLJAVA"},
+      {1.002,                            "100 %", "NE ZADOVOLJAVA"},
+      {1.004,                            "100 %", "NE ZADOVOLJAVA"},
+      {0.9996,                           "100 %", "ZADOVOLJAVA"},
+      {0.853,                            "85 %",  "ZADOVOLJAVA"},
+      {0.125,                            "13 %",  "ZADOVOLJAVA"},
+      {0.005,                            "1 %",   "ZADOVOLJAVA"},
+      {0.00499,                          "0 %",   "ZADOVOLJAVA"},
+      {0.0,                              "0 %",   "ZADOVOLJAVA"},
+      {-0.004,                           "0 %",   "ZADOVOLJAVA"},
+      {1.195,                            "120 %", "NE ZADOVOLJAVA"},
+      {123.456,                          "12346 %", "NE ZADOVOLJAVA"},
+      {std::numeric_limits<double>::quiet_NaN(), "NAN %", "NE ZADOVOLJAVA"},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    EXPECT_EQ(PostotakTekst(c.eta), c.postotak) << c.eta;
+    EXPECT_EQ(OcjenaTekst(c.eta), c.ocjena) << c.eta;
+  }
+}
+
+TEST(IzrazKombinacije, TermsInOrderWithThresholdAndShortDecimals) {
+  struct Slucaj {
+    double g, s, wp, wm;
+    const TSimboli* sim;
+    const char* ocekivano;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {1.35,   0,      0,   0,   &Hr, "1,35·G"},
+      {1.35,   1.5,    0,   0,   &Hr, "1,35·G + 1,5·S"},
+      {1.35,   1.5,    0.9, 0,   &Hr, "1,35·G + 1,5·S + 0,9·W+"},
+      {1.35,   0.75,   1.5, 0,   &Hr, "1,35·G + 0,75·S + 1,5·W+"},
+      {1.0,    0,      0,   1.5, &Hr, "1,0·G + 1,5·W-"},
+      {0,      1.5,    0,   0,   &Hr, "1,5·S"},
+      {0,      0,      0,   1.5, &Hr, "1,5·W-"},
+      {1e-9,   0,      0,   0,   &Hr, "0,0·G"},
+      {0.9e-9, 0,      0,   0,   &Hr, ""},
+      {-1e-9,  0,      0,   0,   &Hr, "0,0·G"},
+      {0,      0,      0,   0,   &Hr, ""},
+      {0.8999999999999999, 0, 0, 0, &Hr, "0,9·G"},
+      {1.2345, 0,      0,   0,   &Hr, "1,234·G"},
+      {1.0005, 0,      0,   0,   &Hr, "1,0·G"},
+      {-1.5,   0,      0,   0,   &Hr, "-1,5·G"},
+      {1.35,   1.5,    0,   0,   &En, "1.35·G + 1.5·S"},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    TKombinacija k;
+    k.FaktorG = c.g;
+    k.FaktorS = c.s;
+    k.FaktorWp = c.wp;
+    k.FaktorWm = c.wm;
+    EXPECT_EQ(IzrazKombinacije(k, *c.sim), c.ocekivano)
+        << c.g << " " << c.s << " " << c.wp << " " << c.wm;
+  }
+}
+
+TEST(RedakProvjere, ColumnsCountCharactersAndLongTextsPush) {
+  struct Slucaj {
+    const char* oznaka;
+    const char* detalj;
+    double eta;
+    const char* ocekivano;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {"Posmik (6.13)", "K2", 0.234,
+       "Posmik (6.13)                              23 %   ZADOVOLJAVA     K2\r\n"},
+      // "č" is two bytes and one column.
+      {"Bočno torzijsko izvijanje (6.33)", "K3", 0.87,
+       "Bočno torzijsko izvijanje (6.33)           87 %   ZADOVOLJAVA     K3\r\n"},
+      {"Konačni neto progib w_net,fin", "15,20 / 12,80 mm", 1.19,
+       "Konačni neto progib w_net,fin             119 %   NE ZADOVOLJAVA  15,20 / 12,80 mm\r\n"},
+      // Exactly 38 characters, then longer: nothing is cut.
+      {"12345678901234567890123456789012345678", "x", 0.5,
+       "12345678901234567890123456789012345678" "     50 %   ZADOVOLJAVA     x\r\n"},
+      {"Oznaka duža od trideset i osam znakova, čak i više", "K1", 0.5,
+       "Oznaka duža od trideset i osam znakova, čak i više" "     50 %   ZADOVOLJAVA     K1\r\n"},
+      {"", "", 0.0,
+       "                                      " " " "     0 %   ZADOVOLJAVA     \r\n"},
+      // A percentage wider than its column.
+      {"Veliko", "K5", 123456.78,
+       "Veliko                                 12345678 %   NE ZADOVOLJAVA  K5\r\n"},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    EXPECT_EQ(RedakProvjere(c.oznaka, c.detalj, c.eta), c.ocekivano) << c.oznaka;
+  }
+}
+
+TEST(ZakljucakProvjere, PassAndFailSentences) {
+  TRezultat r;
+  r.bmm = 120;
+  r.hmm = 140;
+  r.Materijal.Naziv = "C24";
+  EXPECT_EQ(ZakljucakProvjere("provjeru nosivosti na posmik", r, 0.234, Hr),
+            "Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, "
+            "iskoristivost 23 %.");
+  EXPECT_EQ(ZakljucakProvjere("provjeru nosivosti na posmik", r, GranicaIskoristenosti, Hr),
+            "Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, "
+            "iskoristivost 100 %.");
+  EXPECT_EQ(ZakljucakProvjere("uvjet konačnog progiba", r, 1.002, Hr),
+            "Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet konačnog progiba, iskoristivost "
+            "100 %. Potrebno je povećati presjek ili kvalitetu drva.");
+  r.bmm = 1200;
+  r.Materijal.Naziv = "GL28h";
+  EXPECT_EQ(ZakljucakProvjere("", r, 0.5, En),
+            "Presjek 1,200/140 mm (GL28h) zadovoljava , iskoristivost 50 %.");
+}
+
+TEST(DodajPolje, AppendsNameEqualsValueVerbatim) {
+  std::vector<std::string> p{"a=1"};
+  DodajPolje(p, "khIzraz", "k_h = min[(150/h)^0,2 ; 1,3]");
+  DodajPolje(p, "prazno", "");
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0], "a=1");
+  EXPECT_EQ(p[1], "khIzraz=k_h = min[(150/h)^0,2 ; 1,3]");
+  EXPECT_EQ(p[2], "prazno=");
+}
+
+// ---------------------------------------------------------------------------
+// The report and the field list of a whole calculation
+
+class Izvjestaj : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZadaniUlaz(u);
+    std::string poruka;
+    Proracunaj(u, r, poruka);
+    ASSERT_EQ(poruka, "");
+  }
+
+  std::vector<std::string> Polja(const TSimboli& s = Hr) {
+    std::vector<std::string> p;
+    PopuniPolja(u, r, p, s, Datum);
+    return p;
+  }
+
+  // The value of the entry `ime`; fails the test when there is none.
+  static std::string Vrijednost(const std::vector<std::string>& polja, const std::string& ime) {
+    for (const std::string& e : polja) {
+      if (e.compare(0, ime.size() + 1, ime + "=") == 0) return e.substr(ime.size() + 1);
+    }
+    ADD_FAILURE() << "no entry " << ime;
+    return {};
+  }
+
+  TUlaz u;
+  TRezultat r;
+};
+
+TEST_F(Izvjestaj, DefaultInputGivesTheReferenceReport) {
+  const std::string t = IzvjestajTekst(u, r, Hr);
+  UsporediSaZlatnim(t, "izvjestaj_zadani_hr.txt");
+  const auto retci = Retci(t);
+  EXPECT_EQ(retci.size(), 27u);
+  EXPECT_EQ(t.substr(t.size() - 2), ").");
+  EXPECT_EQ(t.find('\n'), t.find("\r\n") + 1) << "every line break is CR LF";
+  EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), std::count(t.begin(), t.end(), '\r'));
+  EXPECT_EQ(retci[8].size(), 80u);  // the table head
+}
+
+TEST_F(Izvjestaj, EnglishSymbols) {
+  UsporediSaZlatnim(IzvjestajTekst(u, r, En), "izvjestaj_zadani_en.txt");
+}
+
+TEST_F(Izvjestaj, TitleUpliftAndConclusionCases) {
+  u.Naslov = "";
+  r.Fodiz = 0;
+  auto retci = Retci(IzvjestajTekst(u, r, Hr));
+  EXPECT_EQ(retci[0], "PRORAČUN LEMVARE - ");
+  EXPECT_EQ(retci[24], "Odizanje: nema.");
+
+  r.Fodiz = 0.004;
+  r.etaN = 1.002;
+  r.etaMax = 1.002;
+  r.Zadovoljava = false;
+  retci = Retci(IzvjestajTekst(u, r, Hr));
+  EXPECT_EQ(retci[24], "Odizanje: potrebno sidrenje, F_t,d = 0,00 kN po osloncu.");
+  EXPECT_EQ(retci[21],
+            "Konačni neto progib w_net,fin             100 %   NE ZADOVOLJAVA  15,20 / 12,80 mm");
+  EXPECT_EQ(retci[26], "ZAKLJUČAK: presjek NE ZADOVOLJAVA (max. 100 %).");
+
+  r.etaN = GranicaIskoristenosti;
+  r.etaMax = GranicaIskoristenosti;
+  r.Zadovoljava = true;
+  retci = Retci(IzvjestajTekst(u, r, Hr));
+  EXPECT_EQ(retci[21],
+            "Konačni neto progib w_net,fin             100 %   ZADOVOLJAVA     15,20 / 12,80 mm");
+  EXPECT_EQ(retci[26], "ZAKLJUČAK: presjek ZADOVOLJAVA (max. 100 %).");
+}
+
+TEST_F(Izvjestaj, LongExpressionPushesItsRowAndGoverningNamesFollowTheNumbers) {
+  TKombinacija& k = r.Kombinacije[3];
+  k.FaktorG = 1.35;
+  k.FaktorS = 0.75;
+  k.FaktorWp = 1.5;
+  k.FaktorWm = 1.125;  // 35 characters: more than its column
+  r.mM = 1;
+  r.mV = 2;
+  r.mL = 4;
+  r.mC = 5;
+  const auto retci = Retci(IzvjestajTekst(u, r, Hr));
+  EXPECT_EQ(retci[12],
+            "K4   1,35·G + 0,75·S + 1,5·W+ + 1,125·W- "
+            "  0,90    2,737    0,921    3,504    1,179");
+  EXPECT_EQ(retci[16].substr(retci[16].size() - 3), " K1");
+  EXPECT_EQ(retci[17].substr(retci[17].size() - 3), " K2");
+  EXPECT_EQ(retci[18].substr(retci[18].size() - 3), " K4");
+  EXPECT_EQ(retci[19].substr(retci[19].size() - 3), " K5");
+}
+
+TEST_F(Izvjestaj, DefaultInputGivesTheReferenceFields) {
+  const auto p = Polja();
+  ASSERT_EQ(p.size(), static_cast<std::size_t>(BrojPolja));
+  // clang-format off
+  const char* ocekivano[] = {
+      "alfa=26,60",
+      "Lmm=3.200",
+      "wm=-1,39",
+      "trajS=kratkotrajno",
+      "Iy=27.440.000",
+      "K5_opis=1,0·G + 1,5·W-",
+      "K5_qz=-3,034",
+      "K5_qzAbs=3,034",
+      "mM=K3",
+      "mM_My=3,906",
+      "lefIzraz=l_ef = 0,9·L + 2·h  (opterećenje na tlačnom rubu)",
+      "napLTB=Tlačni rub nije bočno pridržan - k_crit se računa prema izrazu (6.34).",
+      "uWy=0,00",
+      "varI=snijeg vodeće djelovanje",
+      "zakV=Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, iskoristivost 6 %.",
+      "zakN=Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet konačnog neto progiba, iskoristivost 119 %. Potrebno je povećati presjek ili kvalitetu drva.",
+      "odizanje=U kombinaciji K5 rezultanta djeluje od krova (odizanje). Lemvaru je potrebno usidriti na svakom osloncu za proračunsku vlačnu silu Ft,d = 4,86 kN.",
+      "pN=119 %",
+      "sN=NE ZADOVOLJAVA",
+      "zakljucak=Lemvara presjeka 120/140 mm, klase C24, raspona L = 3.200 mm NE ZADOVOLJAVA (najveća iskoristivost 119 %). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.",
+  };
+  // clang-format on
+  for (const char* e : ocekivano) {
+    EXPECT_NE(std::find(p.begin(), p.end(), e), p.end()) << e;
+  }
+
+  // Every entry, in order, as one golden file (one entry per line).
+  std::string sve;
+  for (const std::string& e : p) sve += e + "\n";
+  UsporediSaZlatnim(sve, "polja_zadana_hr.txt");
+}
+
+TEST_F(Izvjestaj, FieldNamesAreFixedDistinctAndIndependentOfTheResult) {
+  const auto imena = [](const std::vector<std::string>& p) {
+    std::vector<std::string> v;
+    for (const std::string& e : p) v.push_back(e.substr(0, e.find('=')));
+    return v;
+  };
+  const auto zadana = imena(Polja());
+  std::set<std::string> bezVelicine;
+  for (std::string n : zadana) {
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bezVelicine.insert(n);
+  }
+  EXPECT_EQ(bezVelicine.size(), static_cast<std::size_t>(BrojPolja));
+  EXPECT_EQ(zadana.front(), "naslov");
+  EXPECT_EQ(zadana.back(), "zakljucak");
+
+  // Every check failing, another class and a title holding "=": same names.
+  TUlaz u2 = u;
+  u2.Naslov = "a=b";
+  u2.Klasa = 10;
+  u2.L = 900;
+  u2.s = 5;
+  std::string poruka;
+  TRezultat r2;
+  Proracunaj(u2, r2, poruka);
+  ASSERT_EQ(poruka, "");
+  std::vector<std::string> p{"stari=1", "x=2"};  // emptied first
+  PopuniPolja(u2, r2, p, En, Datum);
+  EXPECT_EQ(imena(p), zadana);
+  EXPECT_EQ(p[0], "naslov=a=b");
+  EXPECT_EQ(Vrijednost(p, "sM"), "NE ZADOVOLJAVA");
+  EXPECT_EQ(Vrijednost(p, "vrstaDrva"), "lijepljeno lamelirano drvo (HRN EN 14080)");
+  EXPECT_EQ(Vrijednost(p, "khIzraz"), "k_h = min[(600/h)^0,1 ; 1,1]  za h < 600 mm");
+  EXPECT_EQ(Vrijednost(p, "L"), "900.0");
+  EXPECT_EQ(Vrijednost(p, "Lmm"), "9,000");
+}
+
+TEST_F(Izvjestaj, FieldValuesByCase) {
+  auto p = Polja();
+  EXPECT_EQ(Vrijednost(p, "datum"), "05.03.2027.");
+  EXPECT_EQ(Vrijednost(p, "L"), "320,0");
+  EXPECT_EQ(Vrijednost(p, "ku"), "2");
+  EXPECT_EQ(Vrijednost(p, "vrstaDrva"), "puno drvo (HRN EN 338)");
+  EXPECT_EQ(Vrijednost(p, "khIzraz"), "k_h = min[(150/h)^0,2 ; 1,3]  za h < 150 mm");
+  EXPECT_EQ(Vrijednost(p, "kmod0"), "0,60");
+  EXPECT_EQ(Vrijednost(p, "kmod4"), "1,10");
+  EXPECT_EQ(Vrijednost(p, "K5_My"), "-3,884");
+  EXPECT_EQ(Vrijednost(p, "etaV"), FormatirajBroj(3, r.etaV, Hr));
+  EXPECT_EQ(Vrijednost(p, "etaLTB"), FormatirajBroj(3, r.etaLTB, Hr));
+
+  // The governing combinations differ: their own values are shown, the
+  // magnitudes without sign.
+  r.mM = 5;
+  r.mL = 2;
+  r.Fodiz = 0;
+  r.varI = 2;
+  r.Zadovoljava = true;
+  r.etaMax = 0.853;
+  p = Polja();
+  EXPECT_EQ(Vrijednost(p, "mM"), "K5");
+  EXPECT_EQ(Vrijednost(p, "mM_My"), "3,884");
+  EXPECT_EQ(Vrijednost(p, "sigmy"), FormatirajBroj(2, r.Kombinacije[4].sigmy, Hr));
+  EXPECT_EQ(Vrijednost(p, "mL_sigmy"), FormatirajBroj(2, r.Kombinacije[1].sigmy, Hr));
+  EXPECT_EQ(Vrijednost(p, "lefIzraz"), "l_ef = 0,9·L + 2·h  (opterećenje na tlačnom rubu)");
+  EXPECT_EQ(Vrijednost(p, "odizanje"),
+            "U kombinaciji K5 rezultanta djeluje prema krovu - nema odizanja lemvare.");
+  EXPECT_EQ(Vrijednost(p, "Fodiz"), "0,00");
+  EXPECT_EQ(Vrijednost(p, "varI"), "vjetar vodeće djelovanje");
+  EXPECT_EQ(Vrijednost(p, "zakljucak"),
+            "Lemvara presjeka 120/140 mm, klase C24, raspona L = 3.200 mm ZADOVOLJAVA sve "
+            "provjere GSN i GSU. Najveća iskoristivost: 85 %.");
+
+  // Lateral-torsional buckling notes: uplift in the governing combination,
+  // restrained top edge, restrained compression edge.
+  r.mL = 5;
+  u.GornjiRubPridrzan = true;
+  r.Kombinacije[4].Pridrzan = false;
+  p = Polja();
+  EXPECT_EQ(Vrijednost(p, "lefIzraz"), "l_ef = 0,9·L  (odizanje - tlačni je donji rub)");
+  EXPECT_EQ(Vrijednost(p, "napLTB"),
+            "Kod odizanja je tlačni donji rub nepridržan - k_crit se računa.");
+  r.Kombinacije[4].Pridrzan = true;
+  p = Polja();
+  EXPECT_EQ(Vrijednost(p, "napLTB"),
+            "Tlačni (gornji) rub je bočno pridržan pokrovom, pa je k_crit = 1,0.");
+}
+
+TEST(DatumPolja, TwoDigitDayAndMonthFourDigitYearUnderAnySymbols) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TRezultat r;
+  std::string poruka;
+  Proracunaj(u, r, poruka);
+  std::vector<std::string> p;
+  PopuniPolja(u, r, p, En, TDatum{31, 12, 999});
+  EXPECT_EQ(p[1], "datum=31.12.0999.");
+  PopuniPolja(u, r, p, Hr);  // today's local date
+  ASSERT_EQ(p[1].size(), std::string("datum=dd.mm.yyyy.").size()) << p[1];
+  const TDatum d = DanasnjiDatum();
+  EXPECT_TRUE(d.dan >= 1 && d.dan <= 31 && d.mjesec >= 1 && d.mjesec <= 12 && d.godina > 2000);
+}
+
+}  // namespace

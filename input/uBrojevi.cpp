@@ -22,8 +22,8 @@ std::string_view Obrezi(std::string_view t) {
 // Decimal exponent of the leading digit of a validated unsigned number text
 // ("0.00012e3" → -1), used only to tell an underflow from an overflow.
 long long RedVelicine(std::string_view t) {
-  long long cijeli = 0;      // significant digits before the point
-  long long nule = 0;        // zeros after the point before the first digit
+  long long cijeli = 0;  // significant digits before the point
+  long long nule = 0;    // zeros after the point before the first digit
   bool uDecimalama = false;
   bool pocelo = false;
   std::size_t i = 0;

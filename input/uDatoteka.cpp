@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -27,7 +28,7 @@ namespace {
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Zamjenski = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::size_t NajvisePodataka = 16u << 20;      // bytes read of one file
-constexpr std::size_t NajviseZnakova = 2047;             // characters of one value
+constexpr std::size_t NajviseZnakova = 2047;            // characters of one value
 
 // ---------------------------------------------------------------- UTF-8 ----
 
@@ -87,12 +88,18 @@ std::string PopravljeniUtf8(std::string_view t) {
 
 // Code point of a valid sequence of length `n` at the start of `t`.
 char32_t KodZnaka(std::string_view t, std::size_t n) {
-  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(t[i])); };
+  const auto b = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(t[i]));
+  };
   switch (n) {
-    case 1: return b(0);
-    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    default: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    case 1:
+      return b(0);
+    case 2:
+      return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3:
+      return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default:
+      return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
   }
 }
 
@@ -159,7 +166,8 @@ std::string IzWindows1250(std::string_view t) {
 
 // UTF-8 as Windows-1250, or nothing when some character has no code there.
 std::optional<std::string> UWindows1250(std::string_view t) {
-  if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (std::all_of(t.begin(), t.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return std::string(t);
   }
   if (!JeUtf8(t)) return std::nullopt;
@@ -188,8 +196,9 @@ std::string_view Obrezi(std::string_view t) {
 char MaloSlovo(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool JednakoBezVelicine(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return MaloSlovo(x) == MaloSlovo(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return MaloSlovo(x) == MaloSlovo(y);
+         });
 }
 
 // The keys of the first section "Lemvara", in file order, values as written.
@@ -277,17 +286,27 @@ std::optional<int> CijeliBroj(std::string_view t) {
 std::string OpisGreske(int greska) {
   switch (greska) {
     case EACCES:
-    case EPERM: return "pristup nije dopušten";
-    case EROFS: return "disk je samo za čitanje";
+    case EPERM:
+      return "pristup nije dopušten";
+    case EROFS:
+      return "disk je samo za čitanje";
     case ENOSPC:
-    case EDQUOT: return "na disku nema dovoljno mjesta";
-    case ENOENT: return "datoteka ili mapa ne postoji";
-    case ENOTDIR: return "mapa ne postoji";
-    case EISDIR: return "to je mapa, a ne datoteka";
-    case ENAMETOOLONG: return "ime je predugo";
-    case EFBIG: return "datoteka je prevelika";
-    case EIO: return "greška pri čitanju ili pisanju diska";
-    default: return std::generic_category().message(greska);
+    case EDQUOT:
+      return "na disku nema dovoljno mjesta";
+    case ENOENT:
+      return "datoteka ili mapa ne postoji";
+    case ENOTDIR:
+      return "mapa ne postoji";
+    case EISDIR:
+      return "to je mapa, a ne datoteka";
+    case ENAMETOOLONG:
+      return "ime je predugo";
+    case EFBIG:
+      return "datoteka je prevelika";
+    case EIO:
+      return "greška pri čitanju ili pisanju diska";
+    default:
+      return std::generic_category().message(greska);
   }
 }
 
@@ -305,12 +324,16 @@ mode_t ModNoveDatoteke() {
   mode_t maska = 022;
   if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
     char redak[256];
+    constexpr std::string_view oznaka = "Umask:";
     while (std::fgets(redak, sizeof redak, f)) {
+      std::string_view r(redak);
+      if (!r.starts_with(oznaka)) continue;
+      r = Obrezi(r.substr(oznaka.size()));
       unsigned m = 0;
-      if (std::sscanf(redak, "Umask: %o", &m) == 1) {
-        maska = static_cast<mode_t>(m);
-        break;
+      if (std::from_chars(r.data(), r.data() + r.size(), m, 8).ec == std::errc()) {
+        maska = static_cast<mode_t>(m & 0777);
       }
+      break;
     }
     std::fclose(f);
   }
@@ -327,6 +350,25 @@ bool PisiSve(int fd, std::string_view t) {
     t.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// The character of a file name that stands for `z`: the characters a name
+// cannot hold (and NUL, which would end it early) and non-ASCII become "_",
+// Croatian letters their base letters.
+char ZnakImena(char32_t z) {
+  constexpr std::string_view zabranjeni = "\"*/:<>?\\|";
+  if (z < 0x80) {
+    const char c = static_cast<char>(z);
+    return (c == '\0' || zabranjeni.find(c) != std::string_view::npos) ? '_' : c;
+  }
+  constexpr std::pair<char32_t, char> slova[] = {
+      {U'Š', 'S'}, {U'Ž', 'Z'}, {U'š', 's'}, {U'ž', 'z'}, {U'Ć', 'C'},
+      {U'Č', 'C'}, {U'Đ', 'D'}, {U'ć', 'c'}, {U'č', 'c'}, {U'đ', 'd'},
+  };
+  for (const auto& [slovo, zamjena] : slova) {
+    if (slovo == z) return zamjena;
+  }
+  return '_';
 }
 
 }  // namespace
@@ -377,9 +419,11 @@ TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
 std::string SadrzajUlaza(const TUlaz& u) {
   // A line break in the title would end its line and could smuggle in keys.
   std::string naslov = u.Naslov;
-  std::replace_if(naslov.begin(), naslov.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  const std::string klasa =
-      (u.Klasa >= 0 && u.Klasa < BrojKlasa) ? TablicaMaterijala[static_cast<std::size_t>(u.Klasa)].Naziv : "";
+  std::replace_if(
+      naslov.begin(), naslov.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  const std::string klasa = (u.Klasa >= 0 && u.Klasa < BrojKlasa)
+                                ? TablicaMaterijala[static_cast<std::size_t>(u.Klasa)].Naziv
+                                : "";
 
   std::string t;
   const auto redak = [&](std::string_view kljuc, std::string_view vrijednost) {
@@ -423,12 +467,14 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return PorukaOtvaranja(putanja, S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
+    return PorukaOtvaranja(putanja,
+                           S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
   }
   std::string sadrzaj;
   std::array<char, 65536> buf;
   while (sadrzaj.size() < NajvisePodataka) {
-    const ssize_t n = ::read(fd, buf.data(), std::min(buf.size(), NajvisePodataka - sadrzaj.size()));
+    const ssize_t n =
+        ::read(fd, buf.data(), std::min(buf.size(), NajvisePodataka - sadrzaj.size()));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -444,7 +490,8 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
 }
 
 std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {
-  if (putanja.empty() || !putanja.has_filename()) return PorukaSpremanja(putanja, "ime datoteke nedostaje");
+  if (putanja.empty() || !putanja.has_filename())
+    return PorukaSpremanja(putanja, "ime datoteke nedostaje");
 
   // A link is followed, so the file it points to is replaced, not the link.
   fs::path cilj = putanja;
@@ -459,12 +506,14 @@ std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {
   const bool postoji = ::stat(cilj.c_str(), &st) == 0;
   if (postoji) {
     if (!S_ISREG(st.st_mode)) {
-      return PorukaSpremanja(putanja, S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
+      return PorukaSpremanja(putanja,
+                             S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
     }
     // Replacing by rename would succeed even over a read-only file; refuse
     // it as writing into it would.
-    if (::access(cilj.c_str(), W_OK) != 0) {
-      return PorukaSpremanja(putanja, errno == EROFS ? OpisGreske(EROFS) : "datoteka je samo za čitanje");
+    if (::faccessat(AT_FDCWD, cilj.c_str(), W_OK, AT_EACCESS) != 0) {
+      return PorukaSpremanja(putanja,
+                             errno == EROFS ? OpisGreske(EROFS) : "datoteka je samo za čitanje");
     }
     mod = st.st_mode & 0777;
   }
@@ -503,8 +552,10 @@ std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {
 }
 
 std::string ImeDatotekeIzNaslova(std::string_view naslov) {
-  while (!naslov.empty() && static_cast<unsigned char>(naslov.front()) <= ' ') naslov.remove_prefix(1);
-  while (!naslov.empty() && static_cast<unsigned char>(naslov.back()) <= ' ') naslov.remove_suffix(1);
+  while (!naslov.empty() && static_cast<unsigned char>(naslov.front()) <= ' ')
+    naslov.remove_prefix(1);
+  while (!naslov.empty() && static_cast<unsigned char>(naslov.back()) <= ' ')
+    naslov.remove_suffix(1);
 
   std::string ime;
   for (std::size_t i = 0; i < naslov.size();) {
@@ -514,24 +565,8 @@ std::string ImeDatotekeIzNaslova(std::string_view naslov) {
       ++i;
       continue;
     }
-    const char32_t z = KodZnaka(naslov.substr(i), n);
+    ime += ZnakImena(KodZnaka(naslov.substr(i), n));
     i += n;
-    switch (z) {
-      case U'"': case U'*': case U'/': case U':': case U'<':
-      case U'>': case U'?': case U'\\': case U'|':
-      case 0:  // a NUL would end the name early
-        ime += '_';
-        break;
-      case U'Š': ime += 'S'; break;
-      case U'Ž': ime += 'Z'; break;
-      case U'š': ime += 's'; break;
-      case U'ž': ime += 'z'; break;
-      case U'Ć': case U'Č': ime += 'C'; break;
-      case U'Đ': ime += 'D'; break;
-      case U'ć': case U'č': ime += 'c'; break;
-      case U'đ': ime += 'd'; break;
-      default: ime += z < 0x80 ? static_cast<char>(z) : '_';
-    }
   }
   return ime.empty() ? "Lemvara" : ime;
 }
@@ -541,25 +576,20 @@ bool DatotekaZakljucana(const fs::path& putanja) {
   if (::stat(putanja.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
 
   // An office suite keeps ".~lock.NAME#" beside a document it has open.
-  const fs::path zakljucnica = putanja.parent_path() / (".~lock." + putanja.filename().string() + "#");
+  const fs::path zakljucnica =
+      putanja.parent_path() / (".~lock." + putanja.filename().string() + "#");
   struct stat stZ {};
   if (::lstat(zakljucnica.c_str(), &stZ) == 0) return true;
 
   const int fd = ::open(putanja.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return true;
 
-  // An open-file-description query also sees locks of other descriptors in
-  // this process; plain F_GETLK serves kernels without it.
-  const auto zauzeto = [fd](int naredba) -> std::optional<bool> {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(fd, naredba, &fl) != 0) return std::nullopt;
-    return fl.l_type != F_UNLCK;
-  };
-  std::optional<bool> upit = zauzeto(F_OFD_GETLK);
-  if (!upit) upit = zauzeto(F_GETLK);
-  bool zakljucana = upit.value_or(false);
+  // F_GETLK reports the fcntl locks of other processes and the
+  // open-file-description locks of other descriptors, this process's included.
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  bool zakljucana = ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   if (!zakljucana) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       ::flock(fd, LOCK_UN);

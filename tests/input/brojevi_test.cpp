@@ -126,13 +126,19 @@ TEST(TekstUBroj, AcceptsOnlyPlainNumbers) {
 
 TEST(TekstUBroj, TakesTheUsersDecimalSymbolToo) {
   double v = 0;
-  EXPECT_TRUE(TekstUBroj("12\xD9\xAB" "5", v, ArapskiZarez));
+  EXPECT_TRUE(
+      TekstUBroj("12\xD9\xAB"
+                 "5",
+                 v, ArapskiZarez));
   EXPECT_EQ(v, 12.5);
   EXPECT_TRUE(TekstUBroj("1.5", v, ArapskiZarez));
   EXPECT_EQ(v, 1.5);
   EXPECT_TRUE(TekstUBroj("-1,39", v, ","));
   EXPECT_EQ(v, -1.39);
-  EXPECT_FALSE(TekstUBroj("1,2\xD9\xAB" "3", v, ArapskiZarez));
+  EXPECT_FALSE(
+      TekstUBroj("1,2\xD9\xAB"
+                 "3",
+                 v, ArapskiZarez));
 }
 
 // A typed number of up to 15 significant digits must come back from an edit
@@ -143,7 +149,8 @@ TEST(BrojUTekst, FifteenDigitDecimalsRoundTrip) {
   std::uniform_int_distribution<int> eksponent(-30, 30);
   std::uniform_int_distribution<int> znamenki(1, 15);
   for (int i = 0; i < 20000; ++i) {
-    const std::string m = std::to_string(mantisa(rng)).substr(0, static_cast<std::size_t>(znamenki(rng)));
+    const std::string m =
+        std::to_string(mantisa(rng)).substr(0, static_cast<std::size_t>(znamenki(rng)));
     const std::string upisano = (i % 2 ? "-" : "") + m + "e" + std::to_string(eksponent(rng));
     double x = 0;
     ASSERT_TRUE(TekstUBroj(upisano, x)) << upisano;

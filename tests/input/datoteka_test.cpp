@@ -1,11 +1,10 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -67,7 +66,8 @@ std::optional<std::string> UProcesu(const std::function<bool()>& priprema,
   ::close(cijev[1]);
   std::string t;
   char buf[512];
-  for (ssize_t n; (n = ::read(cijev[0], buf, sizeof buf)) > 0;) t.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(cijev[0], buf, sizeof buf)) > 0;)
+    t.append(buf, static_cast<std::size_t>(n));
   ::close(cijev[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -208,7 +208,9 @@ TEST(UlazIzSadrzaja, HandEditedFiles) {
 
 TEST(UlazIzSadrzaja, Windows1250AndUtf8ReadTheSame) {
   const std::string naslovUtf8 = "Proračun – Đakovo, ŠŽšžĆČćčđ €";
-  const std::string naslov1250 = "Prora\xE8un \x96 \xD0" "akovo, \x8A\x8E\x9A\x9E\xC6\xC8\xE6\xE8\xF0 \x80";
+  const std::string naslov1250 =
+      "Prora\xE8un \x96 \xD0"
+      "akovo, \x8A\x8E\x9A\x9E\xC6\xC8\xE6\xE8\xF0 \x80";
   const std::string ostalo = "\r\nKlasa=GL24h\r\nb=16\r\n";
   for (const std::string& datoteka :
        {"[Lemvara]\r\nNaslov=" + naslov1250 + ostalo, "[Lemvara]\r\nNaslov=" + naslovUtf8 + ostalo,
@@ -219,7 +221,9 @@ TEST(UlazIzSadrzaja, Windows1250AndUtf8ReadTheSame) {
     EXPECT_EQ(u.b, 16);
   }
   // Codes that Windows-1250 leaves unassigned still give text.
-  EXPECT_EQ(UlazIzSadrzaja("[Lemvara]\nNaslov=a\x81\xE8").Naslov, "a\xEF\xBF\xBD" "č");
+  EXPECT_EQ(UlazIzSadrzaja("[Lemvara]\nNaslov=a\x81\xE8").Naslov,
+            "a\xEF\xBF\xBD"
+            "č");
 }
 
 TEST(UlazIzSadrzaja, MalformedFilesGiveDefaults) {
@@ -285,9 +289,9 @@ TEST(SadrzajUlaza, FifteenDigitNumbersRoundTrip) {
     u.TrajVjetar = (i + 2) % 5;
     u.VlastitaTezina = i % 2;
     u.GornjiRubPridrzan = i % 3 == 0;
-    for (double* p : {&u.GamaM, &u.b, &u.h, &u.alfa, &u.L, &u.e, &u.g, &u.s, &u.wPlus, &u.wMinus,
-                      &u.Psi0S, &u.Psi0W, &u.DuljinaLezaja, &u.kc90, &u.GranInst, &u.GranNetFin,
-                      &u.GranFin}) {
+    for (double* p :
+         {&u.GamaM, &u.b, &u.h, &u.alfa, &u.L, &u.e, &u.g, &u.s, &u.wPlus, &u.wMinus, &u.Psi0S,
+          &u.Psi0W, &u.DuljinaLezaja, &u.kc90, &u.GranInst, &u.GranNetFin, &u.GranFin}) {
       *p = broj();
     }
     ASSERT_EQ(Polja(UlazIzSadrzaja(SadrzajUlaza(u))), Polja(u)) << SadrzajUlaza(u);
@@ -444,6 +448,7 @@ TEST(ImeDatotekeIzNaslova, ReplacesWhatFileNamesCannotHold) {
   };
   // clang-format on
   for (const auto& s : slucajevi) EXPECT_EQ(ImeDatotekeIzNaslova(s.naslov), s.ime) << s.naslov;
+  EXPECT_EQ(ImeDatotekeIzNaslova(std::string_view("a\0b", 3)), "a_b");  // NUL would cut the name
 }
 
 // ------------------------------------------------------ Files in use ----

@@ -1,0 +1,36 @@
+// libFuzzer entry: any bytes as an input file and as a typed number.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "uBrojevi.h"
+#include "uDatoteka.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  const std::string_view t(reinterpret_cast<const char*>(podaci), velicina);
+
+  const TUlaz u = UlazIzSadrzaja(t);
+  const bool uRasponu = u.Klasa >= 0 && u.Klasa < BrojKlasa && u.KlasaUporabe >= 1 &&
+                        u.KlasaUporabe <= 3 && u.TrajSnijeg >= 0 && u.TrajSnijeg < BrojTrajanja &&
+                        u.TrajVjetar >= 0 && u.TrajVjetar < BrojTrajanja;
+  if (!uRasponu) std::abort();
+  for (double x : {u.GamaM, u.b, u.h, u.alfa, u.L, u.e, u.g, u.s, u.wPlus, u.wMinus, u.Psi0S,
+                   u.Psi0W, u.DuljinaLezaja, u.kc90, u.GranInst, u.GranNetFin, u.GranFin}) {
+    if (!std::isfinite(x)) std::abort();
+  }
+  // What is written once reads back to the same text.
+  const std::string jednom = SadrzajUlaza(UlazIzSadrzaja(SadrzajUlaza(u)));
+  if (SadrzajUlaza(UlazIzSadrzaja(jednom)) != jednom) std::abort();
+
+  // A number's file text reads back as a number with the same text.
+  double x = 0;
+  if (TekstUBroj(t, x, ",")) {
+    double y = 0;
+    const std::string tekst = BrojZaDatoteku(x);
+    if (!TekstUBroj(tekst, y) || BrojZaDatoteku(y) != tekst) std::abort();
+  }
+  ImeDatotekeIzNaslova(t);
+  return 0;
+}

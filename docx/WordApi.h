@@ -69,7 +69,7 @@ struct WordOpenSettings {
 
 // Named settings of WordDocument::SaveAs.
 struct WordSaveAsSettings {
-  std::string FileName;                     // full path of the file to write
+  std::string FileName;                      // full path of the file to write
   int FileFormat = wdFormatDocumentDefault;  // 16 (.docx); others may be refused
 };
 

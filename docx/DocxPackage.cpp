@@ -1,0 +1,502 @@
+// Reading and writing the .docx package: the zip through libzip, the parts
+// through pugixml, the main part and its headers and footers found through
+// the package relationships.
+#include "DocxPackage.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "DocxXml.h"
+#include "WordApi.h"
+
+namespace docx {
+namespace {
+
+// Whitespace-only text (a blank between two words in its own run) is text
+// in a document, so it must survive; comments, processing instructions and
+// the declaration go back out as they came in.
+constexpr unsigned kParseFlags = pugi::parse_full | pugi::parse_ws_pcdata;
+constexpr unsigned kSaveFlags = pugi::format_raw | pugi::format_no_declaration;
+
+constexpr std::string_view kOfficeDocumentTypes[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument",
+};
+
+// Frees a zip archive that is discarded (never written) on scope exit.
+struct ZipDiscard {
+  zip_t* za;
+  ~ZipDiscard() {
+    if (za) zip_discard(za);
+  }
+};
+
+std::string ZipErrorText(zip_error_t* error) {
+  const char* s = zip_error_strerror(error);
+  return s ? s : "";
+}
+
+// Folder of a part name with its slash ("word/" for "word/document.xml").
+std::string FolderOf(const std::string& name) {
+  std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+// The relationships part of a part ("word/_rels/document.xml.rels").
+std::string RelsNameOf(const std::string& name) {
+  std::size_t slash = name.rfind('/');
+  std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  return FolderOf(name) + "_rels/" + file + ".rels";
+}
+
+// A relationship target resolved against the source's folder into a part
+// name without the leading slash; "" when it climbs above the package root.
+std::string ResolveTarget(const std::string& folder, std::string_view target) {
+  std::string path = !target.empty() && target[0] == '/' ? std::string(target.substr(1))
+                                                         : folder + std::string(target);
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    std::string seg = path.substr(pos, slash - pos);
+    if (seg == "..") {
+      if (out.empty()) return {};
+      out.pop_back();
+    } else if (!seg.empty() && seg != ".") {
+      out.push_back(seg);
+    }
+    pos = slash + 1;
+  }
+  std::string joined;
+  for (const std::string& seg : out) {
+    if (!joined.empty()) joined += '/';
+    joined += seg;
+  }
+  return joined;
+}
+
+struct Relationship {
+  std::string type;
+  std::string target;  // resolved part name; "" for external targets
+};
+
+}  // namespace
+
+// Everything Load needs while the zip is open; keeps Package lean.
+class PackageLoader {
+ public:
+  PackageLoader(Package& pkg, zip_t* za) : pkg_(pkg), za_(za) {}
+
+  void Run() {
+    std::map<std::string, Relationship> rootRels;
+    if (!ReadRels("_rels/.rels", "", rootRels)) Fail("paket nema popis veza (_rels/.rels)");
+    std::string main;
+    for (const auto& [id, rel] : rootRels)
+      for (std::string_view type : kOfficeDocumentTypes)
+        if (rel.type == type && !rel.target.empty() && main.empty()) main = rel.target;
+    if (main.empty()) Fail("paket nema glavni dio dokumenta");
+    Part* mainPart = LoadPart(main);
+    if (!mainPart) Fail("nedostaje glavni dio dokumenta " + main);
+    pkg_.mainName_ = mainPart->name;
+
+    std::map<std::string, Relationship> mainRels;
+    ReadRels(RelsNameOf(mainPart->name), FolderOf(mainPart->name), mainRels);
+    CollectSections(*mainPart, mainRels);
+
+    pkg_.stories_[mainPart->name] = std::make_unique<Story>(mainPart);
+    for (const SectionInfo& s : pkg_.sections_) {
+      for (int k = 0; k < 3; ++k) {
+        for (const std::string* name : {&s.headers[k], &s.footers[k]}) {
+          if (name->empty() || pkg_.stories_.count(*name)) continue;
+          Part* part = LoadPart(*name);
+          if (!part) Fail("nedostaje dio " + *name);
+          pkg_.stories_[*name] = std::make_unique<Story>(part);
+        }
+      }
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason) {
+    throw WordError("Dokument \"" + pkg_.displayName_ + "\" nije moguće otvoriti: " + reason + ".");
+  }
+
+  // Uncompressed bytes of an entry; false when the package has no such
+  // entry.
+  bool ReadEntry(const std::string& name, std::string& out) {
+    zip_int64_t index = zip_name_locate(za_, name.c_str(), ZIP_FL_NOCASE);
+    if (index < 0) return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za_, index, 0, &st) != 0) Fail("dio " + name + " je oštećen");
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartBytes)
+      Fail("dio " + name + " je veći od 256 MiB");
+    zip_file_t* f = zip_fopen_index(za_, index, 0);
+    if (!f) Fail("dio " + name + " nije moguće pročitati (" + zip_strerror(za_) + ")");
+    out.clear();
+    char buf[1 << 16];
+    for (;;) {
+      zip_int64_t n = zip_fread(f, buf, sizeof buf);
+      if (n < 0) {
+        std::string why = ZipErrorText(zip_file_get_error(f));
+        zip_fclose(f);
+        Fail("dio " + name + " je oštećen (" + why + ")");
+      }
+      if (n == 0) break;
+      // The size in the directory may lie; the cap holds for what comes out.
+      if (out.size() + static_cast<std::uint64_t>(n) > kMaxPartBytes) {
+        zip_fclose(f);
+        Fail("dio " + name + " je veći od 256 MiB");
+      }
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    zip_fclose(f);
+    return true;
+  }
+
+  // Parses an XML entry into `doc`; false when the entry does not exist.
+  bool ParseEntry(const std::string& name, pugi::xml_document& doc, pugi::xml_encoding* enc) {
+    std::string data;
+    if (!ReadEntry(name, data)) return false;
+    pugi::xml_parse_result r = doc.load_buffer(data.data(), data.size(), kParseFlags);
+    if (!r)
+      Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
+           std::to_string(r.offset) + ")");
+    if (!doc.document_element()) Fail("dio " + name + " nema sadržaja");
+    if (enc) *enc = r.encoding;
+    return true;
+  }
+
+  bool ReadRels(const std::string& relsName, const std::string& folder,
+                std::map<std::string, Relationship>& out) {
+    pugi::xml_document doc;
+    if (!ParseEntry(relsName, doc, nullptr)) return false;
+    NsScope scope;
+    pugi::xml_node root = doc.document_element();
+    scope.Push(root);
+    for (pugi::xml_node rel : root.children()) {
+      if (rel.type() != pugi::node_element) continue;
+      std::size_t mark = scope.Push(rel);
+      QName q = scope.Element(rel);
+      if (q.ns == Ns::kPkgRel && q.local == "Relationship") {
+        Relationship r;
+        r.type = rel.attribute("Type").value();
+        if (std::string_view(rel.attribute("TargetMode").value()) != "External")
+          r.target = ResolveTarget(folder, rel.attribute("Target").value());
+        out[rel.attribute("Id").value()] = r;
+      }
+      scope.Pop(mark);
+    }
+    return true;
+  }
+
+  // The part under its name in the zip (first spelling wins); nullptr when
+  // it does not exist.
+  Part* LoadPart(const std::string& name) {
+    for (auto& [key, part] : pkg_.parts_)
+      if (strcasecmp(key.c_str(), name.c_str()) == 0) return part.get();
+    auto part = std::make_unique<Part>();
+    zip_int64_t index = zip_name_locate(za_, name.c_str(), ZIP_FL_NOCASE);
+    if (index < 0) return nullptr;
+    const char* stored = zip_get_name(za_, index, ZIP_FL_ENC_RAW);
+    part->name = stored ? stored : name;
+    if (!ParseEntry(part->name, part->xml, &part->encoding)) return nullptr;
+    Part* raw = part.get();
+    pkg_.parts_[part->name] = std::move(part);
+    return raw;
+  }
+
+  void CollectSections(Part& main, const std::map<std::string, Relationship>& rels) {
+    NsScope scope;
+    pugi::xml_node root = main.xml.document_element();
+    scope.Push(root);
+    QName q = scope.Element(root);
+    pugi::xml_node body;
+    for (pugi::xml_node c : root.children()) {
+      if (c.type() != pugi::node_element) continue;
+      std::size_t mark = scope.Push(c);
+      QName cq = scope.Element(c);
+      scope.Pop(mark);
+      if (cq.ns == Ns::kW && cq.local == "body") {
+        body = c;
+        break;
+      }
+    }
+    if (q.ns != Ns::kW || q.local != "document" || !body)
+      Fail("dio " + main.name + " nije tijelo Word dokumenta");
+    std::size_t mark = scope.Push(body);
+    bool finalSeen = false;
+    WalkSections(body, scope, rels, finalSeen, true);
+    scope.Pop(mark);
+    // The last section exists even when the body gives it no properties.
+    if (!finalSeen) pkg_.sections_.push_back(Inherit(SectionInfo()));
+  }
+
+  // Section properties in document order: those that end a paragraph, and
+  // the body's own for the last section.
+  void WalkSections(pugi::xml_node parent, NsScope& scope,
+                    const std::map<std::string, Relationship>& rels, bool& finalSeen, bool isBody) {
+    for (pugi::xml_node c : parent.children()) {
+      if (c.type() != pugi::node_element) continue;
+      std::size_t mark = scope.Push(c);
+      QName q = scope.Element(c);
+      if (q.ns == Ns::kW) {
+        if (q.local == "p") {
+          for (pugi::xml_node ppr : c.children()) {
+            if (ppr.type() != pugi::node_element) continue;
+            std::size_t m2 = scope.Push(ppr);
+            QName pq = scope.Element(ppr);
+            if (pq.ns == Ns::kW && pq.local == "pPr") {
+              for (pugi::xml_node s : ppr.children()) {
+                if (s.type() != pugi::node_element) continue;
+                std::size_t m3 = scope.Push(s);
+                QName sq = scope.Element(s);
+                if (sq.ns == Ns::kW && sq.local == "sectPr")
+                  pkg_.sections_.push_back(Inherit(ReadSectPr(s, scope, rels)));
+                scope.Pop(m3);
+              }
+            }
+            scope.Pop(m2);
+          }
+        } else if (q.local == "sectPr") {
+          if (isBody && !finalSeen) {
+            pkg_.sections_.push_back(Inherit(ReadSectPr(c, scope, rels)));
+            finalSeen = true;
+          }
+        } else if (q.local == "sdt" || q.local == "sdtContent" || q.local == "customXml") {
+          WalkSections(c, scope, rels, finalSeen, false);
+        }
+      }
+      scope.Pop(mark);
+    }
+  }
+
+  SectionInfo ReadSectPr(pugi::xml_node sectPr, NsScope& scope,
+                         const std::map<std::string, Relationship>& rels) {
+    SectionInfo info;
+    for (pugi::xml_node ref : sectPr.children()) {
+      if (ref.type() != pugi::node_element) continue;
+      std::size_t mark = scope.Push(ref);
+      QName q = scope.Element(ref);
+      bool header = q.ns == Ns::kW && q.local == "headerReference";
+      bool footer = q.ns == Ns::kW && q.local == "footerReference";
+      if (header || footer) {
+        std::string_view type = "default";
+        std::string id;
+        for (pugi::xml_attribute a : ref.attributes()) {
+          QName aq = scope.Attribute(a);
+          if (aq.ns == Ns::kW && aq.local == "type") type = a.value();
+          if (aq.ns == Ns::kR && aq.local == "id") id = a.value();
+        }
+        int k = type == "first" ? 1 : type == "even" ? 2 : 0;
+        auto it = rels.find(id);
+        if (it == rels.end() || it->second.target.empty())
+          Fail("veza " + id + " zaglavlja ili podnožja ne postoji");
+        (header ? info.headers : info.footers)[k] = it->second.target;
+      }
+      scope.Pop(mark);
+    }
+    return info;
+  }
+
+  // A section without its own header or footer of a kind shows the
+  // previous section's.
+  SectionInfo Inherit(SectionInfo info) const {
+    if (!pkg_.sections_.empty()) {
+      const SectionInfo& prev = pkg_.sections_.back();
+      for (int k = 0; k < 3; ++k) {
+        if (info.headers[k].empty()) info.headers[k] = prev.headers[k];
+        if (info.footers[k].empty()) info.footers[k] = prev.footers[k];
+      }
+    }
+    return info;
+  }
+
+  Package& pkg_;
+  zip_t* za_;
+};
+
+std::unique_ptr<Package> Package::Load(std::string bytes, const std::string& displayName) {
+  std::unique_ptr<Package> pkg(new Package());
+  pkg->bytes_ = std::move(bytes);
+  pkg->displayName_ = displayName;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(pkg->bytes_.data(), pkg->bytes_.size(), 0, &error);
+  if (!src) {
+    zip_error_fini(&error);
+    throw WordError("Dokument \"" + displayName + "\" nije moguće otvoriti: nema memorije.");
+  }
+  zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &error);
+  if (!za) {
+    zip_source_free(src);
+    zip_error_fini(&error);
+    throw WordError("Dokument \"" + displayName +
+                    "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
+  }
+  zip_error_fini(&error);
+  ZipDiscard guard{za};
+  // libzip takes no bytes at all for an empty archive.
+  if (zip_get_num_entries(za, 0) <= 0)
+    throw WordError("Dokument \"" + displayName +
+                    "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
+  PackageLoader(*pkg, za).Run();
+  return pkg;
+}
+
+Package::~Package() = default;
+
+Story* Package::FindStory(const std::string& name) {
+  auto it = stories_.find(name);
+  return it == stories_.end() ? nullptr : it->second.get();
+}
+
+std::string Package::Serialize() const {
+  auto fail = [this](const std::string& why) -> WordError {
+    return WordError("Dokument \"" + displayName_ + "\" nije moguće zapisati: " + why + ".");
+  };
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+  zip_error_fini(&error);
+  if (!src) throw fail("nema memorije");
+  zip_error_init(&error);
+  zip_t* za = zip_open_from_source(src, 0, &error);
+  zip_error_fini(&error);
+  if (!za) {
+    zip_source_free(src);
+    throw fail("paket nije čitljiv");
+  }
+  // The archive owns one reference; this one keeps the written bytes
+  // readable after zip_close.
+  zip_source_keep(src);
+  struct SourceFree {
+    zip_source_t* s;
+    ~SourceFree() { zip_source_free(s); }
+  } srcGuard{src};
+  ZipDiscard guard{za};
+
+  // libzip reads the new parts' bytes only in zip_close.
+  std::vector<std::string> written;
+  written.reserve(parts_.size());
+  for (const auto& [name, part] : parts_) {
+    if (!part->dirty) continue;
+    struct Writer : pugi::xml_writer {
+      std::string* out;
+      void write(const void* data, std::size_t size) override {
+        out->append(static_cast<const char*>(data), size);
+      }
+    } w;
+    written.emplace_back();
+    w.out = &written.back();
+    part->xml.save(w, "", kSaveFlags, part->encoding);
+    zip_int64_t index = zip_name_locate(za, name.c_str(), 0);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index < 0 || zip_stat_index(za, index, 0, &st) != 0) throw fail("nedostaje dio " + name);
+    zip_source_t* s = zip_source_buffer(za, written.back().data(), written.back().size(), 0);
+    if (!s) throw fail(zip_strerror(za));
+    if (zip_file_replace(za, index, s, 0) != 0) {
+      zip_source_free(s);
+      throw fail(zip_strerror(za));
+    }
+    zip_set_file_compression(za, index, ZIP_CM_DEFLATE, 0);
+    // Keep the entry's date so that equal content gives equal bytes.
+    if (st.valid & ZIP_STAT_MTIME) zip_file_set_mtime(za, index, st.mtime, 0);
+  }
+  if (zip_close(za) != 0) throw fail(zip_strerror(za));
+  guard.za = nullptr;
+
+  if (zip_source_open(src) != 0) throw fail("zapisani paket nije čitljiv");
+  std::string out;
+  char buf[1 << 16];
+  for (;;) {
+    zip_int64_t n = zip_source_read(src, buf, sizeof buf);
+    if (n < 0) {
+      zip_source_close(src);
+      throw fail("zapisani paket nije čitljiv");
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  zip_source_close(src);
+  return out;
+}
+
+std::string ReadPackageFile(const std::string& path) {
+  auto fail = [&path](const std::string& why) {
+    return WordError("Dokument \"" + path + "\" nije moguće otvoriti: " + why + ".");
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fail(std::string("datoteku nije moguće čitati (") + std::strerror(errno) + ")");
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw fail("to je mapa, ne datoteka");
+  std::string data;
+  char buf[1 << 16];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    data.append(buf, static_cast<std::size_t>(in.gcount()));
+    if (data.size() > kMaxPackageBytes) throw fail("datoteka je veća od 1 GiB");
+  }
+  if (in.bad()) throw fail("greška pri čitanju datoteke");
+  return data;
+}
+
+void WritePackageFile(const std::string& path, std::string_view bytes) {
+  auto fail = [&path](const std::string& why) {
+    return WordError("Dokument nije moguće spremiti kao \"" + path + "\": " + why + ".");
+  };
+  if (path.empty() || path.back() == '/') throw fail("putanja nije datoteka");
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A fresh, exclusively created name beside the target, so the rename
+  // stays within one file system and never clobbers a stranger's file.
+  std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + file + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) throw fail(std::strerror(errno));
+  auto abandon = [&](int err) {
+    close(fd);
+    unlink(temp.c_str());
+    return fail(std::strerror(err));
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw abandon(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  struct stat st;
+  mode_t mode;
+  if (stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd, mode) != 0) throw abandon(errno);
+  if (fsync(fd) != 0) throw abandon(errno);
+  if (close(fd) != 0) {
+    int err = errno;
+    unlink(temp.c_str());
+    throw fail(std::strerror(err));
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    unlink(temp.c_str());
+    throw fail(std::strerror(err));
+  }
+}
+
+}  // namespace docx

@@ -1,0 +1,135 @@
+// Internal to the .docx component: the package held in memory, its stories
+// (main text, headers, footers) and their find-and-replace. WordApi.h is the
+// public face; the fuzz target and the benchmark use this header directly to
+// work on bytes without files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace docx {
+
+// Largest uncompressed part the reader accepts, bytes.
+inline constexpr std::uint64_t kMaxPartBytes = 256ull << 20;
+// Largest package file the reader accepts, bytes.
+inline constexpr std::uint64_t kMaxPackageBytes = 1ull << 30;
+
+// One XML part of the package, parsed.
+struct Part {
+  std::string name;  // zip entry name, "word/document.xml"
+  pugi::xml_document xml;
+  pugi::xml_encoding encoding = pugi::encoding_utf8;  // written back as read
+  bool dirty = false;                                 // changed since loading
+};
+
+// A paragraph as find sees it: the texts of its w:t elements in order, one
+// 0xFF byte (never part of valid UTF-8) wherever something ends a match.
+struct IndexedParagraph {
+  struct Segment {
+    pugi::xml_node t;     // the w:t element
+    std::uint32_t start;  // offset of its text in `text`, bytes
+    std::uint32_t size;   // bytes
+  };
+  pugi::xml_node p;
+  std::string text;
+  std::vector<Segment> segments;
+};
+
+// Replacement text cut at the characters that become markup.
+struct ReplacementPiece {
+  enum Kind : std::uint8_t { kText, kTab, kLineBreak, kPageBreak };
+  Kind kind = kText;
+  std::string text;  // kText only
+};
+
+// Replacement text as it goes into the document: characters XML forbids and
+// invalid UTF-8 dropped, a tab cut out as kTab, CR LF / CR / LF / VT as
+// kLineBreak, FF as kPageBreak.
+std::vector<ReplacementPiece> PrepareReplacement(std::string_view value);
+
+// True when `s` is well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);
+
+// One story: the main text, or one header or footer part.
+class Story {
+ public:
+  explicit Story(Part* part) : part_(part) {}
+  const std::string& Name() const { return part_->name; }
+
+  // Replaces matches of `find` (mode 0: none, 1: the first, 2: every one)
+  // and returns whether there was a match. An empty or malformed `find`
+  // matches nothing.
+  bool Execute(std::string_view find, const std::vector<ReplacementPiece>& replacement, int mode);
+
+  // Plain text: paragraphs ended by "\r", tabs "\t", breaks "\v" / "\f".
+  std::string Text();
+
+ private:
+  void EnsureIndexed();
+  void IndexGrams(std::uint32_t id);
+  void Reindex(std::uint32_t id);
+  std::vector<std::uint32_t> Candidates(std::string_view find) const;
+  std::uint32_t GramHash(const char* s) const;
+
+  Part* part_;
+  bool indexed_ = false;
+  std::vector<IndexedParagraph> paragraphs_;
+  // Paragraph ids per hashed 3-byte sequence of their text, so that one
+  // Execute looks only at paragraphs that may hold the find text. Entries
+  // may be stale (a superset), never missing.
+  std::vector<std::vector<std::uint32_t>> grams_;
+  unsigned gramBits_ = 6;
+};
+
+// Headers and footers of one section, by type: 0 primary ("default"),
+// 1 first page, 2 even pages. Empty: none, not even inherited.
+struct SectionInfo {
+  std::string headers[3];
+  std::string footers[3];
+};
+
+class Package {
+ public:
+  // Reads a .docx package from its bytes. `displayName` names the file in
+  // error texts. Raises WordError when the bytes are no readable package.
+  static std::unique_ptr<Package> Load(std::string bytes, const std::string& displayName);
+  ~Package();
+
+  // The package with every changed part written anew and every other
+  // entry copied unchanged. Raises WordError when libzip fails.
+  std::string Serialize() const;
+
+  Story& Main() { return *stories_.at(mainName_); }
+  // The story of a part name, nullptr when the package has none by that
+  // name.
+  Story* FindStory(const std::string& name);
+  // Sections in document order; at least one.
+  const std::vector<SectionInfo>& Sections() const { return sections_; }
+
+ private:
+  Package() = default;
+  std::string bytes_;
+  std::string displayName_;
+  std::string mainName_;
+  std::map<std::string, std::unique_ptr<Part>> parts_;
+  std::map<std::string, std::unique_ptr<Story>> stories_;
+  std::vector<SectionInfo> sections_;
+  friend class PackageLoader;
+};
+
+// Whole file into memory; raises WordError (text names `path`) when it
+// cannot be read or exceeds kMaxPackageBytes.
+std::string ReadPackageFile(const std::string& path);
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`
+// once complete; keeps the mode of a file it replaces. Raises WordError and
+// leaves nothing behind when it fails.
+void WritePackageFile(const std::string& path, std::string_view bytes);
+
+}  // namespace docx

@@ -1,0 +1,431 @@
+// Find and replace within one story, the way a word processor sees text:
+// per paragraph, across runs and the markup that carries no text, but never
+// across a tab, break, symbol, drawing, field character or deleted text.
+#include <algorithm>
+#include <cstring>
+
+#include "DocxPackage.h"
+#include "DocxXml.h"
+
+namespace docx {
+namespace {
+
+// Stands for anything that ends a match; 0xFF never occurs in valid UTF-8,
+// and find texts are checked to be valid UTF-8.
+constexpr char kBarrier = '\xFF';
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// Inline markup that carries no text of its own.
+bool IsInlineSilent(std::string_view l) {
+  return l == "pPr" || l == "rPr" || l == "bookmarkStart" || l == "bookmarkEnd" ||
+         l == "proofErr" || l == "permStart" || l == "permEnd" || l == "sdtPr" || l == "sdtEndPr" ||
+         l == "smartTagPr" || l == "customXmlPr" || EndsWith(l, "RangeStart") ||
+         EndsWith(l, "RangeEnd");
+}
+
+// Inline markup that only wraps runs.
+bool IsInlineWrapper(std::string_view l) {
+  return l == "hyperlink" || l == "smartTag" || l == "customXml" || l == "ins" || l == "moveTo" ||
+         l == "dir" || l == "bdo" || l == "sdt" || l == "sdtContent";
+}
+
+// Block markup whose content is no part of the story's paragraphs.
+bool IsBlockSkipped(std::string_view l) {
+  return l == "sectPr" || l == "tblPr" || l == "trPr" || l == "tcPr" || l == "tblGrid" ||
+         l == "tblPrEx" || l == "sdtPr" || l == "sdtEndPr" || l == "customXmlPr" ||
+         l == "altChunk" || l == "del" || l == "moveFrom" || l == "txbxContent" ||
+         l == "background";
+}
+
+// Text of a w:t; false when it holds anything but character data.
+bool TextOf(pugi::xml_node t, std::string& out) {
+  out.clear();
+  for (pugi::xml_node c = t.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) return false;
+    out += c.value();
+  }
+  return true;
+}
+
+// Calls sink.Text(t, text) for each w:t and sink.Barrier(element, local)
+// for each thing that ends a match, in document order.
+template <class Sink>
+void WalkRun(pugi::xml_node r, NsScope& scope, Sink& sink, std::string& scratch) {
+  for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    std::size_t mark = scope.Push(c);
+    QName q = scope.Element(c);
+    if (q.ns == Ns::kW && q.local == "t" && TextOf(c, scratch)) {
+      sink.Text(c, scratch);
+    } else if (q.ns == Ns::kW && (q.local == "rPr" || q.local == "lastRenderedPageBreak")) {
+      // formatting and a layout hint: no text
+    } else {
+      sink.Barrier(c, q);
+    }
+    scope.Pop(mark);
+  }
+}
+
+template <class Sink>
+void WalkInline(pugi::xml_node parent, NsScope& scope, Sink& sink, std::string& scratch) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    std::size_t mark = scope.Push(c);
+    QName q = scope.Element(c);
+    if (q.ns != Ns::kW) {
+      sink.Barrier(c, q);  // math, alternate content, foreign markup
+    } else if (q.local == "r") {
+      WalkRun(c, scope, sink, scratch);
+    } else if (IsInlineSilent(q.local)) {
+      // no text
+    } else if (IsInlineWrapper(q.local)) {
+      WalkInline(c, scope, sink, scratch);
+    } else if (q.local == "fldSimple") {
+      sink.Barrier(c, q);
+      WalkInline(c, scope, sink, scratch);
+      sink.Barrier(c, q);
+    } else {
+      sink.Barrier(c, q);  // deleted or moved-away text, anything unknown
+    }
+    scope.Pop(mark);
+  }
+}
+
+// Calls sink.Paragraph(p, scope) for each paragraph of the story, in
+// document order, tables and content controls included.
+template <class Sink>
+void WalkBlocks(pugi::xml_node parent, NsScope& scope, Sink& sink) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    std::size_t mark = scope.Push(c);
+    QName q = scope.Element(c);
+    if (q.ns == Ns::kW) {
+      if (q.local == "p") {
+        sink.Paragraph(c, scope);
+      } else if (!IsBlockSkipped(q.local)) {
+        WalkBlocks(c, scope, sink);
+      }
+    }
+    scope.Pop(mark);
+  }
+}
+
+struct IndexSink {
+  IndexedParagraph* para;
+  void Text(pugi::xml_node t, const std::string& s) {
+    para->segments.push_back(
+        {t, static_cast<std::uint32_t>(para->text.size()), static_cast<std::uint32_t>(s.size())});
+    para->text += s;
+  }
+  void Barrier(pugi::xml_node, QName) {
+    if (!para->text.empty() && para->text.back() != kBarrier) para->text += kBarrier;
+  }
+};
+
+void IndexParagraph(pugi::xml_node p, NsScope& scope, IndexedParagraph& out) {
+  out.p = p;
+  out.text.clear();
+  out.segments.clear();
+  IndexSink sink{&out};
+  std::string scratch;
+  WalkInline(p, scope, sink, scratch);
+}
+
+struct TextSink {
+  std::string* out;
+  void Text(pugi::xml_node, const std::string& s) { *out += s; }
+  void Barrier(pugi::xml_node e, QName q) {
+    if (q.ns != Ns::kW) return;
+    if (q.local == "tab" || q.local == "ptab") {
+      *out += '\t';
+    } else if (q.local == "cr") {
+      *out += '\v';
+    } else if (q.local == "br") {
+      std::string_view type;
+      for (pugi::xml_attribute a : e.attributes()) {
+        std::string_view n = a.name();
+        if (n == "type" || EndsWith(n, ":type")) type = a.value();
+      }
+      *out += type == "page" ? '\f' : '\v';
+    }
+  }
+  void Paragraph(pugi::xml_node p, NsScope& scope) {
+    std::string scratch;
+    WalkInline(p, scope, *this, scratch);
+    *out += '\r';
+  }
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Sets the text of a w:t, marking it to keep blanks a reader would
+// otherwise be free to collapse.
+void SetText(pugi::xml_node t, const std::string& s) {
+  pugi::xml_node first = t.first_child();
+  if (first && first.type() == pugi::node_pcdata && !first.next_sibling() && !s.empty()) {
+    first.set_value(s.c_str());
+  } else {
+    while (t.first_child()) t.remove_child(t.first_child());
+    if (!s.empty()) t.append_child(pugi::node_pcdata).set_value(s.c_str());
+  }
+  bool keep =
+      !s.empty() && (IsBlank(s.front()) || IsBlank(s.back()) || s.find("  ") != std::string::npos);
+  if (keep) {
+    pugi::xml_attribute space = t.attribute("xml:space");
+    if (!space) space = t.append_attribute("xml:space");
+    space.set_value("preserve");
+  }
+}
+
+// Gives a w:t the content `items`: the first text stays in `t`, every tab,
+// break and later text becomes a sibling element behind it in the same run,
+// so it keeps the run's formatting.
+void WriteSegment(pugi::xml_node t, const std::vector<ReplacementPiece>& items) {
+  std::size_t i = 0;
+  if (!items.empty() && items[0].kind == ReplacementPiece::kText) {
+    SetText(t, items[0].text);
+    i = 1;
+  } else {
+    SetText(t, std::string());
+  }
+  if (i == items.size()) return;
+  std::string prefix(PrefixOf(t));
+  pugi::xml_node run = t.parent();
+  pugi::xml_node after = t;
+  for (; i < items.size(); ++i) {
+    pugi::xml_node n = run.insert_child_after(pugi::node_element, after);
+    switch (items[i].kind) {
+      case ReplacementPiece::kText:
+        n.set_name((prefix + "t").c_str());
+        SetText(n, items[i].text);
+        break;
+      case ReplacementPiece::kTab:
+        n.set_name((prefix + "tab").c_str());
+        break;
+      case ReplacementPiece::kLineBreak:
+        n.set_name((prefix + "br").c_str());
+        break;
+      case ReplacementPiece::kPageBreak:
+        n.set_name((prefix + "br").c_str());
+        // An attribute without a prefix would sit in no namespace.
+        if (!prefix.empty()) n.append_attribute((prefix + "type").c_str()) = "page";
+        break;
+    }
+    after = n;
+  }
+}
+
+void AppendText(std::vector<ReplacementPiece>& items, std::string_view s) {
+  if (s.empty()) return;
+  if (items.empty() || items.back().kind != ReplacementPiece::kText) items.emplace_back();
+  items.back().text.append(s);
+}
+
+void AppendPieces(std::vector<ReplacementPiece>& items,
+                  const std::vector<ReplacementPiece>& pieces) {
+  for (const ReplacementPiece& piece : pieces) {
+    if (piece.kind == ReplacementPiece::kText) {
+      AppendText(items, piece.text);
+    } else {
+      items.push_back(piece);
+    }
+  }
+}
+
+struct Match {
+  std::size_t begin, end;  // offsets in the paragraph's text, bytes
+};
+
+// Rewrites the w:t elements that the matches touch: the replacement goes
+// into the one where a match begins, the matched text leaves every one.
+void ApplyMatches(const IndexedParagraph& para, const std::vector<Match>& matches,
+                  const std::vector<ReplacementPiece>& replacement) {
+  std::size_t first = 0;  // first match that may touch the current segment
+  std::vector<ReplacementPiece> items;
+  for (const IndexedParagraph::Segment& seg : para.segments) {
+    std::size_t s0 = seg.start, s1 = seg.start + seg.size;
+    if (seg.size == 0) continue;
+    while (first < matches.size() && matches[first].end <= s0) ++first;
+    if (first == matches.size() || matches[first].begin >= s1) continue;
+    items.clear();
+    std::string_view text(para.text.data() + s0, seg.size);
+    std::size_t pos = s0;
+    for (std::size_t k = first; k < matches.size() && matches[k].begin < s1; ++k) {
+      std::size_t a = std::max(matches[k].begin, s0);
+      AppendText(items, text.substr(pos - s0, a - pos));
+      if (matches[k].begin >= s0) AppendPieces(items, replacement);
+      pos = std::min(matches[k].end, s1);
+      if (matches[k].end > s1) break;
+    }
+    AppendText(items, text.substr(pos - s0));
+    WriteSegment(seg.t, items);
+  }
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n;
+    std::uint32_t cp;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      n = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      n = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      n = 4;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static constexpr std::uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::vector<ReplacementPiece> PrepareReplacement(std::string_view value) {
+  std::vector<ReplacementPiece> out;
+  auto control = [&out](ReplacementPiece::Kind kind) {
+    out.emplace_back();
+    out.back().kind = kind;
+  };
+  std::size_t i = 0;
+  while (i < value.size()) {
+    unsigned char c = static_cast<unsigned char>(value[i]);
+    if (c < 0x20) {
+      if (c == '\t') {
+        control(ReplacementPiece::kTab);
+      } else if (c == '\r' || c == '\n' || c == '\v') {
+        control(ReplacementPiece::kLineBreak);
+        if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      } else if (c == '\f') {
+        control(ReplacementPiece::kPageBreak);
+      }
+      ++i;  // every other control character is forbidden in XML 1.0
+      continue;
+    }
+    std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+    std::string_view seq = value.substr(i, n);
+    if (seq.size() != n || (c >= 0x80 && !IsValidUtf8(seq))) {
+      ++i;  // not UTF-8: drop the byte and resynchronise
+      continue;
+    }
+    // U+FFFE and U+FFFF are forbidden in XML 1.0.
+    if (!(n == 3 && c == 0xEF && static_cast<unsigned char>(value[i + 1]) == 0xBF &&
+          static_cast<unsigned char>(value[i + 2]) >= 0xBE))
+      AppendText(out, seq);
+    i += n;
+  }
+  return out;
+}
+
+void Story::EnsureIndexed() {
+  if (indexed_) return;
+  struct Collect {
+    std::vector<IndexedParagraph>* paras;
+    void Paragraph(pugi::xml_node p, NsScope& scope) {
+      paras->emplace_back();
+      IndexParagraph(p, scope, paras->back());
+    }
+  } collect{&paragraphs_};
+  NsScope scope;
+  WalkBlocks(part_->xml, scope, collect);
+
+  std::size_t total = 0;
+  for (const IndexedParagraph& p : paragraphs_) total += p.text.size();
+  unsigned bits = 6;
+  while (bits < 18 && (std::size_t{1} << bits) < total / 4) ++bits;
+  gramBits_ = bits;
+  grams_.assign(std::size_t{1} << bits, {});
+  for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) IndexGrams(id);
+  indexed_ = true;
+}
+
+std::uint32_t Story::GramHash(const char* s) const {
+  std::uint32_t v = static_cast<unsigned char>(s[0]) | static_cast<unsigned char>(s[1]) << 8 |
+                    static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16;
+  return (v * 0x9E3779B1u) >> (32 - gramBits_);
+}
+
+void Story::IndexGrams(std::uint32_t id) {
+  const std::string& text = paragraphs_[id].text;
+  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+    std::vector<std::uint32_t>& bucket = grams_[GramHash(text.data() + i)];
+    if (bucket.empty() || bucket.back() != id) bucket.push_back(id);
+  }
+}
+
+void Story::Reindex(std::uint32_t id) {
+  IndexedParagraph& para = paragraphs_[id];
+  NsScope scope;
+  scope.PushAncestors(para.p);
+  scope.Push(para.p);
+  IndexParagraph(para.p, scope, para);
+  IndexGrams(id);
+}
+
+std::vector<std::uint32_t> Story::Candidates(std::string_view find) const {
+  std::vector<std::uint32_t> ids;
+  if (find.size() < 3) {
+    ids.resize(paragraphs_.size());
+    for (std::uint32_t i = 0; i < ids.size(); ++i) ids[i] = i;
+    return ids;
+  }
+  ids = grams_[GramHash(find.data())];
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+bool Story::Execute(std::string_view find, const std::vector<ReplacementPiece>& replacement,
+                    int mode) {
+  if (find.empty() || !IsValidUtf8(find)) return false;
+  EnsureIndexed();
+  bool found = false;
+  std::vector<Match> matches;
+  for (std::uint32_t id : Candidates(find)) {
+    IndexedParagraph& para = paragraphs_[id];
+    matches.clear();
+    for (std::size_t pos = para.text.find(find); pos != std::string::npos;
+         pos = para.text.find(find, pos + find.size())) {
+      matches.push_back({pos, pos + find.size()});
+      if (mode != 2) break;
+    }
+    if (matches.empty()) continue;
+    found = true;
+    if (mode == 0) return true;
+    ApplyMatches(para, matches, replacement);
+    part_->dirty = true;
+    Reindex(id);
+    if (mode == 1) return true;
+  }
+  return found;
+}
+
+std::string Story::Text() {
+  std::string out;
+  TextSink sink{&out};
+  NsScope scope;
+  WalkBlocks(part_->xml, scope, sink);
+  return out;
+}
+
+}  // namespace docx

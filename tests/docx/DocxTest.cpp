@@ -1,0 +1,459 @@
+// The .docx component through its automation interface, on packages built
+// in the tests.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+#include "WordApi.h"
+#include "ZipFixture.h"
+
+namespace {
+
+using docxtest::DocxEntries;
+using docxtest::Entries;
+using docxtest::HeaderXml;
+using docxtest::ScratchDir;
+
+std::string R(const std::string& text) { return "<w:r><w:t>" + text + "</w:t></w:r>"; }
+std::string P(const std::string& runs) { return "<w:p>" + runs + "</w:p>"; }
+
+// One replace-all in a range, the three calls the export makes.
+void ReplaceAll(const std::shared_ptr<WordRange>& range, const std::string& find,
+                const std::string& replacement) {
+  range->Find()->ClearFormatting();
+  range->Find()->Replacement()->ClearFormatting();
+  WordExecuteSettings s;
+  s.FindText = find;
+  s.ReplaceWith = replacement;
+  range->Find()->Execute(s);
+}
+
+// Main text, then the primary footer and header of every section, each
+// story once however many sections show it.
+void ReplaceEverywhere(WordDocument& doc, const std::string& find, const std::string& value) {
+  ReplaceAll(doc.Content(), find, value);
+  std::set<std::string> done;
+  auto sections = doc.Sections();
+  for (int i = 1; i <= sections->Count(); ++i) {
+    for (auto range : {sections->Item(i)->Footers()->Item(1)->Range(),
+                       sections->Item(i)->Headers()->Item(1)->Range()}) {
+      if (done.insert(range->StoryName()).second) ReplaceAll(range, find, value);
+    }
+  }
+}
+
+class DocxTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<WordDocument> Open(const std::string& path, bool readOnly = false) {
+    WordOpenSettings s;
+    s.FileName = path;
+    s.ReadOnly = readOnly;
+    return app_->Documents()->Open(s);
+  }
+  std::string Make(const Entries& entries, const std::string& name = "in.docx") {
+    docxtest::WriteZip(dir_.File(name), entries);
+    return dir_.File(name);
+  }
+  // Saves under out.docx, reopens it and gives the main text.
+  std::string SaveAndReread(WordDocument& doc) {
+    WordSaveAsSettings s;
+    s.FileName = dir_.File("out.docx");
+    doc.SaveAs(s);
+    return Open(s.FileName)->Content()->Text();
+  }
+  std::string SavedPart(const std::string& part) {
+    return docxtest::ReadZipEntry(dir_.File("out.docx"), part);
+  }
+
+  ScratchDir dir_;
+  std::unique_ptr<WordApplication> app_ = CreateDocxApplication();
+};
+
+struct MatchCase {
+  const char* name;
+  std::string body;  // content of w:body
+  const char* text;  // main text after replacing "{x}" by "V"
+  const char* keep;  // must still be in the saved main part, or ""
+};
+
+TEST_F(DocxTest, FindsAcrossMarkupWithinOneParagraph) {
+  const std::string textBox =
+      "<w:r><w:drawing><wp:inline "
+      "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+      "<w:txbxContent>" +
+      P(R("{x}")) + "</w:txbxContent></wp:inline></w:drawing></w:r>";
+  // clang-format off
+  const MatchCase cases[] = {
+    {"plain",            P(R("a {x} b")),                                       "a V b\r", ""},
+    {"three runs",       P(R("{") + R("x") + R("}")),                           "V\r",     ""},
+    {"proofing and rsid",P("<w:r w:rsidR=\"00A1\"><w:t>{</w:t></w:r><w:proofErr w:type=\"spellStart\"/>"
+                           "<w:r w:rsidRPr=\"00B2\"><w:t>x}</w:t></w:r><w:proofErr w:type=\"spellEnd\"/>"),
+                                                                                "V\r",     "spellEnd"},
+    {"bookmark between", P(R("{x") + "<w:bookmarkStart w:id=\"0\" w:name=\"bm\"/>" + R("}") +
+                           "<w:bookmarkEnd w:id=\"0\"/>"),                      "V\r",     "w:name=\"bm\""},
+    {"hyperlink",        P(R("{") + "<w:hyperlink r:id=\"rId9\">" + R("x}") + "</w:hyperlink>"),
+                                                                                "V\r",     "w:hyperlink"},
+    {"smart tag, sdt",   P("<w:smartTag w:uri=\"u\" w:element=\"e\">" + R("{x") + "</w:smartTag>"
+                           "<w:sdt><w:sdtPr/><w:sdtContent>" + R("}") + "</w:sdtContent></w:sdt>"),
+                                                                                "V\r",     "w:smartTag"},
+    {"inserted text",    P(R("{") + "<w:ins w:id=\"1\" w:author=\"a\">" + R("x}") + "</w:ins>"),
+                                                                                "V\r",     "w:ins"},
+    {"table cell",       "<w:tbl><w:tr><w:tc>" + P(R("{x}")) + "</w:tc></w:tr></w:tbl>",
+                                                                                "V\r",     ""},
+    {"other prefix",     "<x:p xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                           "<x:r><x:t>{x}</x:t></x:r></x:p>",                  "V\r",     ""},
+    {"foreign w:",       "<w:p xmlns:w=\"urn:other\"><w:r><w:t>{x}</w:t></w:r></w:p>",
+                                                                                "",        "{x}"},
+    {"tab ends",         P("<w:r><w:t>{x</w:t><w:tab/><w:t>}</w:t></w:r>"),     "{x\t}\r", ""},
+    {"break ends",       P(R("{x") + "<w:r><w:br/><w:t>}</w:t></w:r>"),         "{x\v}\r", ""},
+    {"field char ends",  P(R("{x") + "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>" + R("}")),
+                                                                                "{x}\r",   ""},
+    {"deleted text ends",P(R("{") + "<w:del w:id=\"1\" w:author=\"a\"><w:r><w:delText>q</w:delText>"
+                           "</w:r></w:del>" + R("x}")),                         "{x}\r",   "<w:delText>q<"},
+    {"paragraph ends",   P(R("{x")) + P(R("}")),                                "{x\r}\r", ""},
+    {"case differs",     P(R("{X} {x}")),                                       "{X} V\r", "{X}"},
+    {"every occurrence", P(R("{x}{x} a")) + P(R("b{") + R("x}")),               "VV a\rbV\r", ""},
+    {"text box stays",   P(textBox + R(" {x}")),                                " V\r",    "<w:t>{x}</w:t>"},
+  };
+  // clang-format on
+  for (const MatchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = Open(Make(DocxEntries(c.body)));
+    ReplaceAll(doc->Content(), "{x}", "V");
+    EXPECT_EQ(SaveAndReread(*doc), c.text) << c.name;
+    EXPECT_NE(SavedPart("word/document.xml").find(c.keep), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(DocxTest, ReplacementTakesTheFormattingOfTheRunWhereTheMatchBegins) {
+  auto doc = Open(
+      Make(DocxEntries(P("<w:r><w:rPr><w:b/></w:rPr><w:t>A {na</w:t></w:r>"
+                         "<w:r><w:rPr><w:i/></w:rPr><w:t>m</w:t></w:r>"
+                         "<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t>e} z</w:t></w:r>"))));
+  ReplaceAll(doc->Content(), "{name}", "Vrijednost");
+  EXPECT_EQ(SaveAndReread(*doc), "A Vrijednost z\r");
+
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(SavedPart("word/document.xml").c_str(),
+                              pugi::parse_default | pugi::parse_ws_pcdata));
+  auto runs = xml.select_nodes("//w:r");
+  ASSERT_EQ(runs.size(), 3u);
+  // clang-format off
+  const struct { const char* text; const char* format; } expected[] = {
+    {"A Vrijednost", "w:b"},
+    {"",             "w:i"},
+    {" z",           "w:u"},
+  };
+  // clang-format on
+  for (std::size_t i = 0; i < 3; ++i) {
+    pugi::xml_node r = runs[i].node();
+    EXPECT_STREQ(r.child("w:t").text().get(), expected[i].text) << i;
+    EXPECT_TRUE(r.child("w:rPr").child(expected[i].format)) << i;
+  }
+  EXPECT_STREQ(runs[2].node().child("w:t").attribute("xml:space").value(), "preserve");
+}
+
+struct ValueCase {
+  const char* name;
+  std::string value;
+  const char* text;  // main text of P(R("a{x}b")) afterwards, as reread
+};
+
+TEST_F(DocxTest, ValuesAreWrittenAsWellFormedText) {
+  // clang-format off
+  const ValueCase cases[] = {
+    {"markup characters",   "&<>\"' =",                 "a&<>\"' =b\r"},
+    {"Croatian letters",    "čćžšđ ČĆŽŠĐ · ²",          "ačćžšđ ČĆŽŠĐ · ²b\r"},
+    {"empty",               "",                         "ab\r"},
+    {"blanks kept",         "  ",                       "a  b\r"},
+    {"XML-forbidden drop",  std::string("1\x01\x1F\xEF\xBF\xBF" "2"), "a12b\r"},
+    {"invalid UTF-8 drop",  "1\xC4\xFF" "2",            "a12b\r"},
+    {"line breaks",         "1\r\n2\n3",                "a1\v2\v3b\r"},
+    {"tab",                 "1\t2",                     "a1\t2b\r"},
+    {"caret is literal",    "^p^&",                     "a^p^&b\r"},
+    {"not rescanned",       "{x}{x}",                   "a{x}{x}b\r"},
+  };
+  // clang-format on
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = Open(Make(DocxEntries(P(R("a{x}b")))));
+    ReplaceAll(doc->Content(), "{x}", c.value);
+    EXPECT_EQ(SaveAndReread(*doc), c.text) << c.name;
+  }
+}
+
+TEST_F(DocxTest, WhitespaceOnlyTextSurvivesAndBlankEdgesArePreserved) {
+  auto doc = Open(
+      Make(DocxEntries(P(R("a") + "<w:r><w:t xml:space=\"preserve\"> </w:t></w:r>" + R("{x}")) +
+                       P("<w:r><w:t xml:space=\"preserve\">\t \n</w:t></w:r>"))));
+  ReplaceAll(doc->Content(), "{x}", " v ");
+  EXPECT_EQ(SaveAndReread(*doc), "a  v \r\t \n\r");
+  EXPECT_NE(SavedPart("word/document.xml").find("<w:t xml:space=\"preserve\"> v </w:t>"),
+            std::string::npos);
+}
+
+// Three sections: the first with its own primary header and footer and a
+// first-page header, the second showing the first's, the third its own
+// header and the first's footer.
+Entries ThreeSections() {
+  const std::string body =
+      P(R("{x} body")) +
+      "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH1\"/>"
+      "<w:headerReference w:type=\"first\" r:id=\"rH2\"/>"
+      "<w:footerReference w:type=\"default\" r:id=\"rF1\"/><w:titlePg/></w:sectPr></w:pPr></w:p>" +
+      "<w:p><w:pPr><w:sectPr/></w:pPr>" + R("two") + "</w:p>" + P(R("three")) +
+      "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH3\"/></w:sectPr>";
+  const std::string rels =
+      "<Relationship Id=\"rH1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/header\" Target=\"header1.xml\"/>"
+      "<Relationship Id=\"rH2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/header\" Target=\"/word/header2.xml\"/>"
+      "<Relationship Id=\"rH3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/header\" Target=\"./header3.xml\"/>"
+      "<Relationship Id=\"rF1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/footer\" Target=\"footer1.xml\"/>";
+  return DocxEntries(body,
+                     {{"word/header1.xml", HeaderXml("hdr", P(R("H1 {x}")))},
+                      {"word/header2.xml", HeaderXml("hdr", P(R("first {x}")))},
+                      {"word/header3.xml", HeaderXml("hdr", P(R("H3 {x}")))},
+                      {"word/footer1.xml", HeaderXml("ftr", P(R("F1 {x}")))}},
+                     rels);
+}
+
+TEST_F(DocxTest, SectionsShowTheirOwnOrThePreviousPrimaryHeaderAndFooter) {
+  auto doc = Open(Make(ThreeSections()));
+  auto sections = doc->Sections();
+  ASSERT_EQ(sections->Count(), 3);
+  // clang-format off
+  const struct { int section; const char* header; const char* footer; } shown[] = {
+    {1, "word/header1.xml", "word/footer1.xml"},
+    {2, "word/header1.xml", "word/footer1.xml"},
+    {3, "word/header3.xml", "word/footer1.xml"},
+  };
+  // clang-format on
+  for (const auto& s : shown) {
+    auto section = sections->Item(s.section);
+    EXPECT_EQ(section->Headers()->Item(1)->Range()->StoryName(), s.header) << s.section;
+    EXPECT_EQ(section->Footers()->Item(1)->Range()->StoryName(), s.footer) << s.section;
+  }
+  EXPECT_EQ(sections->Item(1)->Headers()->Item(wdHeaderFooterFirstPage)->Range()->StoryName(),
+            "word/header2.xml");
+  EXPECT_FALSE(sections->Item(1)->Headers()->Item(wdHeaderFooterEvenPages)->Exists());
+  EXPECT_THROW(sections->Item(4), WordError);
+  EXPECT_THROW(sections->Item(1)->Headers()->Item(4), WordError);
+
+  // A long value goes in pieces that put the placeholder back; a story
+  // shown by two sections must see each piece once.
+  ReplaceEverywhere(*doc, "{x}", "ab{x}");
+  ReplaceEverywhere(*doc, "{x}", "c");
+  WordSaveAsSettings save;
+  save.FileName = dir_.File("out.docx");
+  doc->SaveAs(save);
+  // clang-format off
+  const struct { const char* part; const char* text; } parts[] = {
+    {"word/document.xml", "abc body"},
+    {"word/header1.xml",  "H1 abc"},
+    {"word/header3.xml",  "H3 abc"},
+    {"word/footer1.xml",  "F1 abc"},
+    {"word/header2.xml",  "first {x}"},
+  };
+  // clang-format on
+  for (const auto& p : parts)
+    EXPECT_NE(SavedPart(p.part).find(std::string(">") + p.text + "<"), std::string::npos) << p.part;
+}
+
+TEST_F(DocxTest, DocumentWithoutHeadersHasOneSectionAndEmptyHeaderRanges) {
+  auto doc = Open(Make(DocxEntries(P(R("{x}")))));
+  ASSERT_EQ(doc->Sections()->Count(), 1);
+  auto header = doc->Sections()->Item(1)->Headers()->Item(1);
+  EXPECT_FALSE(header->Exists());
+  EXPECT_EQ(header->Range()->StoryName(), "");
+  WordExecuteSettings s;
+  s.FindText = "{x}";
+  s.ReplaceWith = "V";
+  EXPECT_FALSE(header->Range()->Find()->Execute(s));
+  EXPECT_TRUE(doc->Content()->Find()->Execute(s));
+  EXPECT_FALSE(doc->Content()->Find()->Execute(s));
+}
+
+TEST_F(DocxTest, ExecuteHonoursFindOnlyReplaceOneAndObjectTexts) {
+  auto doc = Open(Make(DocxEntries(P(R("{x} {x}")))));
+  auto find = doc->Content()->Find();
+  find->Text("{x}");
+  find->Replacement()->Text("1");
+  WordExecuteSettings s;  // texts unset: the objects' texts apply
+  s.Replace = wdReplaceNone;
+  EXPECT_TRUE(find->Execute(s));
+  s.Replace = wdReplaceOne;
+  EXPECT_TRUE(find->Execute(s));
+  EXPECT_EQ(doc->Content()->Text(), "1 {x}\r");
+  s.MatchWholeWord = true;
+  EXPECT_THROW(find->Execute(s), WordError);
+  s.MatchWholeWord = false;
+  s.MatchCase = false;
+  EXPECT_THROW(find->Execute(s), WordError);
+}
+
+// Patches the size that the central directory claims for `name`.
+std::string ClaimSize(std::string zip, const std::string& name, std::uint32_t size) {
+  for (std::size_t at = zip.find("PK\x01\x02"); at != std::string::npos;
+       at = zip.find("PK\x01\x02", at + 4)) {
+    std::size_t nameLen =
+        static_cast<unsigned char>(zip[at + 28]) | static_cast<unsigned char>(zip[at + 29]) << 8;
+    if (zip.compare(at + 46, nameLen, name) != 0) continue;
+    for (int i = 0; i < 4; ++i) zip[at + 24 + i] = static_cast<char>(size >> (8 * i));
+  }
+  return zip;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(DocxTest, DamagedPackagesRaiseAClearErrorAndLeaveNothingBehind) {
+  Entries good = DocxEntries(P(R("{x}")));
+  auto without = [&good](const std::string& name) {
+    Entries e;
+    for (const auto& entry : good)
+      if (entry.first != name) e.push_back(entry);
+    return e;
+  };
+  auto with = [&good](const std::string& name, const std::string& data) {
+    Entries e = good;
+    for (auto& entry : e)
+      if (entry.first == name) entry.second = data;
+    return e;
+  };
+  const std::string goodZip = Slurp(Make(good, "good.docx"));
+  const std::string rootRels =
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
+  const std::string otherRoot = R"(<w:document xmlns:w="urn:x"><w:body/></w:document>)";
+  const std::string danglingHeader =
+      "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rMissing\"/></w:sectPr>";
+  // clang-format off
+  const struct { const char* name; std::string bytes; const char* says; } cases[] = {
+    {"not a zip",          "Lorem ipsum dolor sit amet",                          "ZIP"},
+    {"empty file",         "",                                                    "ZIP"},
+    {"no package rels",    Slurp(Make(without("_rels/.rels"), "a.docx")),         "_rels/.rels"},
+    {"no main part rel",   Slurp(Make(with("_rels/.rels", rootRels), "b.docx")),  "glavni dio"},
+    {"no document.xml",    Slurp(Make(without("word/document.xml"), "c.docx")),   "word/document.xml"},
+    {"broken XML",         Slurp(Make(with("word/document.xml", "<w:document><w:body><w:p>"), "d.docx")),
+                                                                                  "XML"},
+    {"not a word body",    Slurp(Make(with("word/document.xml", otherRoot), "e.docx")),
+                                                                                  "tijelo"},
+    {"dangling header",    Slurp(Make(DocxEntries(P(R("x")) + danglingHeader), "f.docx")),
+                                                                                  "rMissing"},
+    {"claims gigabytes",   ClaimSize(goodZip, "word/document.xml", 0xFFFFFFF0u), "256 MiB"},
+    {"truncated",          goodZip.substr(0, goodZip.size() / 2),                 "ZIP"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir scratch;
+    const std::string path = scratch.File("damaged.docx");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    try {
+      Open(path);
+      ADD_FAILURE() << c.name << ": opened";
+    } catch (const WordError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+          << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(scratch.List(), std::vector<std::string>{"damaged.docx"}) << c.name;
+    EXPECT_EQ(app_->Documents()->Count(), 0) << c.name;
+  }
+  EXPECT_THROW(Open(dir_.File("missing.docx")), WordError);
+  EXPECT_THROW(Open(dir_.path()), WordError);
+}
+
+TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
+  std::string image;
+  for (int i = 0; i < 256; ++i) image += static_cast<char>(i);
+  Entries entries = DocxEntries(P(R("{x}")), {{"word/media/image1.png", image}});
+  const std::string in = Make(entries);
+  const std::string out = dir_.File("out.docx");
+  std::ofstream(out) << "an older report";
+
+  auto doc = Open(in);
+  ReplaceAll(doc->Content(), "{x}", "V");
+  WordSaveAsSettings s;
+  s.FileName = out;
+  doc->SaveAs(s);
+  EXPECT_EQ(doc->FullName(), out);
+  EXPECT_EQ(docxtest::ZipNames(out), docxtest::ZipNames(in));
+  EXPECT_EQ(docxtest::ReadZipEntry(out, "word/media/image1.png"), image);
+  EXPECT_EQ(docxtest::ReadZipEntry(out, "[Content_Types].xml"),
+            docxtest::ReadZipEntry(in, "[Content_Types].xml"));
+  EXPECT_EQ(Open(out)->Content()->Text(), "V\r");
+  EXPECT_EQ(Open(in)->Content()->Text(), "{x}\r") << "the source stays as it was";
+
+  s.FileName = dir_.File("no-such-folder/out.docx");
+  EXPECT_THROW(doc->SaveAs(s), WordError);
+  s.FileFormat = 0;
+  s.FileName = dir_.File("other.docx");
+  EXPECT_THROW(doc->SaveAs(s), WordError);
+  EXPECT_EQ(doc->FullName(), out);
+
+  // Save goes to the file the document now refers to.
+  ReplaceAll(doc->Content(), "V", "W");
+  doc->Save();
+  EXPECT_EQ(Open(out)->Content()->Text(), "W\r");
+  EXPECT_EQ(dir_.List(), (std::vector<std::string>{"in.docx", "out.docx"}));
+}
+
+TEST_F(DocxTest, ReadOnlyClosedAndQuitDocumentsRefuseWork) {
+  const std::string in = Make(DocxEntries(P(R("{x}"))));
+  auto ro = Open(in, true);
+  EXPECT_THROW(ro->Save(), WordError);
+  auto doc = Open(in);
+  auto range = doc->Content();
+  EXPECT_EQ(app_->Documents()->Count(), 2);
+  doc->Close(wdDoNotSaveChanges);
+  EXPECT_EQ(app_->Documents()->Count(), 1);
+  EXPECT_THROW(range->Find(), WordError);
+  EXPECT_THROW(doc->Content(), WordError);
+  app_->Quit(wdDoNotSaveChanges);
+  EXPECT_THROW(ro->Content(), WordError);
+  EXPECT_THROW(app_->Documents(), WordError);
+  EXPECT_THROW(app_->Visible(true), WordError);
+}
+
+// The first python3 on PATH that has python-docx; "" when none has.
+std::string PythonWithDocx() {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::string python = (dir.empty() ? "." : dir) + "/python3";
+    if (access(python.c_str(), X_OK) != 0) continue;
+    // -I: not the build folder's "docx" directory in place of the module.
+    const std::string probe = "'" + python + "' -I -c 'import docx' >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return python;
+  }
+  return "";
+}
+
+TEST_F(DocxTest, SavedPackageOpensInPythonDocx) {
+  const std::string python = PythonWithDocx();
+  if (python.empty()) GTEST_SKIP() << "no python3 with docx on PATH";
+  auto doc = Open(Make(ThreeSections()));
+  ReplaceEverywhere(*doc, "{x}", "čć & <x> \"q\"\t1\r\n2");
+  WordSaveAsSettings s;
+  s.FileName = dir_.File("out.docx");
+  doc->SaveAs(s);
+  const std::string cmd = "'" + python +
+                          "' -I -c 'import sys, docx; d = docx.Document(sys.argv[1]); "
+                          "assert \"čć & <x>\" in d.paragraphs[0].text, d.paragraphs[0].text' '" +
+                          s.FileName + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+}  // namespace

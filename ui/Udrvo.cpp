@@ -1,0 +1,801 @@
+#include "Udrvo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "uBrojevi.h"
+#include "uKontrole.h"
+#include "uMaterijali.h"
+
+namespace {
+
+const char* const kNaslovProzora = "Lemvara - proračun prema HRN EN 1995-1-1";
+const char* const kIzvjestajPocetni = "Pritisnite \"Proračun\".";
+
+const char* const kOProgramu =
+    "LEMVARA\r\n"
+    "Proračun drvene lemvare (prosta greda, koso savijanje)\r\n"
+    "prema HRN EN 1995-1-1 i HRN EN 1990.\r\n"
+    "\r\n"
+    "GSN: dvoosno savijanje, posmik, bočno torzijsko izvijanje,\r\n"
+    "         tlak okomito na vlakanca, odizanje.\r\n"
+    "GSU: trenutni i konačni progib.";
+
+const char* const kUpute =
+    "Upute:\r\n"
+    "- b, h, L, e upisuju se u cm; kut krova u stupnjevima.\r\n"
+    "- g djeluje po kosoj površini, s po tlocrtnoj projekciji,\r\n"
+    "  w okomito na krov (w+ pritisak, w- odizanje - negativno).\r\n"
+    "- e je razmak lemvara mjeren po kosini krova.\r\n"
+    "- Dodatne postavke (trajanje djelovanja, ležaj, granice progiba)\r\n"
+    "  nalaze se na kartici \"Tablice\".\r\n"
+    "- Za ispis u Word predložak \"Lemvara_predlozak.docx\"\r\n"
+    "  mora biti u mapi programa.";
+
+QString U8(const char* tekst) { return QString::fromUtf8(tekst); }
+
+// The designed fonts where installed, else the metric-compatible free ones.
+QFont FontPisma(const QStringList& obitelji, QFont::StyleHint stil) {
+  QFont f;
+  f.setFamilies(obitelji);
+  f.setStyleHint(stil);
+  return f;
+}
+
+QFont FontArial(int piksela) {
+  QFont f = FontPisma({"Arial", "Liberation Sans"}, QFont::SansSerif);
+  f.setPixelSize(piksela);
+  return f;
+}
+
+QFont FontProzora() {
+  QFont f = FontPisma({"MS Sans Serif", "Liberation Sans"}, QFont::SansSerif);
+  f.setPixelSize(11);
+  return f;
+}
+
+QFont FontIzvjestaja() {
+  QFont f = FontPisma({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, QFont::Monospace);
+  f.setPointSize(10);
+  f.setFixedPitch(true);
+  return f;
+}
+
+// Edit boxes and lists of the input page have the button-face background.
+void BojaGumba(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Button));
+  w->setPalette(p);
+}
+
+QIcon IkonaProzora() {
+  QSvgRenderer slika(QStringLiteral(":/lemvara/icon.svg"));
+  QIcon ikona;
+  if (!slika.isValid()) return ikona;
+  for (int velicina : {16, 24, 32, 48, 64}) {
+    QPixmap p(velicina, velicina);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    slika.render(&painter);
+    painter.end();
+    ikona.addPixmap(p);
+  }
+  return ikona;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+
+TFormGlavna::TFormGlavna(TDijalozi* dijalozi, const QLocale& lokal, QWidget* parent)
+    : QMainWindow(parent), dijalozi_(dijalozi), lokal_(lokal) {
+  Q_INIT_RESOURCE(lemvara);
+  if (!dijalozi_) {
+    vlastitiDijalozi_ = NoviQtDijalozi();
+    dijalozi_ = vlastitiDijalozi_.get();
+  }
+  simboli_.decimalni = lokal_.decimalPoint().toStdString();
+  simboli_.grupa = lokal_.groupSeparator().toStdString();
+  decimalni_ = simboli_.decimalni;
+
+  setObjectName(QStringLiteral("FormGlavna"));
+  setWindowTitle(QStringLiteral("Lemvara"));
+  setWindowIcon(IkonaProzora());
+  setFont(FontProzora());
+  IzgradiUlaznuStranicu();
+  IzgradiIzbornik();
+  FormCreate();
+
+  // Outer size 806 x 554 and position 432, 212 as designed: a client area of
+  // 790 x 495 below the menu.
+  resize(790, 495 + menuBar()->sizeHint().height());
+  move(432, 212);
+}
+
+TFormGlavna::~TFormGlavna() = default;
+
+// The designed part of the window: the page control with the input page and
+// the empty "Tablice" page, and the status bar.
+void TFormGlavna::IzgradiUlaznuStranicu() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  setCentralWidget(PageControl1);
+
+  Lemvara = new QWidget;
+  Lemvara->setObjectName(QStringLiteral("Lemvara"));
+  Lemvara->setFont(FontArial(16));
+  PageControl1->addTab(Lemvara, QStringLiteral("Lemvara"));
+  Rezultati = new QWidget;
+  Rezultati->setObjectName(QStringLiteral("Rezultati"));
+  PageControl1->addTab(Rezultati, QStringLiteral("Rezultati"));
+
+  QWidget* s = Lemvara;
+  const auto okvir = [s](QFrame*& f, const char* ime, int x, int y, int w, int h) {
+    f = new QFrame(s);
+    f->setObjectName(QString::fromLatin1(ime));
+    f->setFrameStyle(QFrame::Box | QFrame::Raised);
+    f->setGeometry(x, y, w, h);
+  };
+  // Frames first, so that the controls inside lie above them.
+  okvir(Bevel2, "Bevel2", 8, 128, 129, 217);
+  okvir(Bevel3, "Bevel3", 160, 128, 193, 185);
+
+  const auto oznaka = [s](QLabel*& l, const char* ime, int x, int y, int w, int h,
+                          const char* natpis, Qt::Alignment poravnanje) {
+    l = new QLabel(U8(natpis), s);
+    l->setObjectName(QString::fromLatin1(ime));
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(poravnanje);
+  };
+  const auto polje = [s](QLineEdit*& e, const char* ime, int x, int y, int w, int h) {
+    e = new QLineEdit(s);
+    e->setObjectName(QString::fromLatin1(ime));
+    e->setGeometry(x, y, w, h);
+    BojaGumba(e);
+  };
+  const auto lista = [s](QComboBox*& c, const char* ime, int x, int y) {
+    c = new QComboBox(s);
+    c->setObjectName(QString::fromLatin1(ime));
+    c->setGeometry(x, y, 89, 26);
+    BojaGumba(c);
+  };
+  const Qt::Alignment lijevo = Qt::AlignLeft | Qt::AlignTop;
+  const Qt::Alignment desno = Qt::AlignRight | Qt::AlignTop;
+
+  oznaka(Label24, "Label24", 9, 21, 51, 18, "Naslov:", Qt::AlignRight | Qt::AlignBottom);
+  polje(Edit1, "Edit1", 63, 19, 266, 22);
+  oznaka(Label9, "Label9", 76, 60, 78, 18, "Klasa drva:", desno);
+  lista(ComboBox1, "ComboBox1", 160, 56);
+  oznaka(Label31, "Label31", 274, 57, 14, 26, "γ", lijevo);
+  oznaka(Label42, "Label42", 289, 72, 11, 15, "m", lijevo);
+  Label42->setFont(FontArial(12));
+  polje(Edit18, "Edit18", 307, 56, 48, 30);
+  oznaka(Label14, "Label14", 15, 90, 139, 18, "Klasa uporabljivosti:", desno);
+  lista(ComboBox2, "ComboBox2", 160, 85);
+  ComboBox2->addItems({QStringLiteral("klasa 1"), QStringLiteral("klasa 2"),
+                       QStringLiteral("klasa 3")});
+
+  oznaka(Label1, "Label1", 13, 133, 57, 18, "Presjek:", desno);
+  oznaka(Label3, "Label3", 20, 169, 18, 18, "b=", lijevo);
+  polje(Edit2, "Edit2", 46, 164, 43, 24);
+  oznaka(Label5, "Label5", 93, 169, 21, 18, "cm", lijevo);
+  oznaka(Label6, "Label6", 20, 206, 17, 18, "h=", lijevo);
+  polje(Edit3, "Edit3", 46, 204, 43, 24);
+  oznaka(Label19, "Label19", 93, 206, 21, 18, "cm", lijevo);
+  oznaka(Label8, "Label8", 18, 233, 16, 26, "α", lijevo);
+  polje(Edit5, "Edit5", 46, 236, 43, 24);
+  oznaka(Label18, "Label18", 20, 278, 18, 18, "L=", lijevo);
+  polje(Edit9, "Edit9", 46, 276, 43, 24);
+  Edit9->setToolTip(QStringLiteral("Raspon lemvare"));
+  oznaka(Label17, "Label17", 93, 278, 21, 18, "cm", lijevo);
+  oznaka(Label20, "Label20", 20, 310, 18, 18, "e=", lijevo);
+  polje(Edit10, "Edit10", 46, 308, 43, 24);
+  Edit10->setToolTip(QStringLiteral("Razmak lemvara"));
+  oznaka(Label21, "Label21", 93, 310, 21, 18, "cm", lijevo);
+
+  oznaka(Label2, "Label2", 170, 133, 76, 18, "Djelovanja:", desno);
+  oznaka(Label4, "Label4", 172, 169, 63, 18, "stalno g=", lijevo);
+  polje(Edit4, "Edit4", 246, 164, 43, 24);
+  oznaka(Label7, "Label7", 293, 169, 45, 18, "kN/m2", lijevo);
+  oznaka(Label10, "Label10", 172, 206, 62, 18, "snijeg s=", lijevo);
+  polje(Edit6, "Edit6", 246, 204, 43, 24);
+  oznaka(Label11, "Label11", 293, 206, 45, 18, "kN/m2", lijevo);
+  oznaka(Label12, "Label12", 172, 246, 70, 18, "vjetar w+=", lijevo);
+  polje(Edit7, "Edit7", 246, 244, 43, 24);
+  oznaka(Label15, "Label15", 293, 246, 45, 18, "kN/m2", lijevo);
+  oznaka(Label13, "Label13", 172, 278, 66, 18, "vjetar w-=", lijevo);
+  polje(Edit8, "Edit8", 246, 276, 43, 24);
+  oznaka(Label16, "Label16", 293, 278, 45, 18, "kN/m2", lijevo);
+
+  Image1 = new TSlika(QStringLiteral(":/lemvara/drawing.svg"), s);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(408, 40, 313, 329);
+
+  BitBtn3 = new QPushButton(U8("Proračun"), s);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  BitBtn3->setGeometry(108, 368, 125, 35);
+  Button5 = new QPushButton(QStringLiteral("Rezultati Word"), s);
+  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5->setGeometry(243, 368, 124, 35);
+  connect(BitBtn3, &QPushButton::clicked, this, &TFormGlavna::BitBtn3Click);
+  connect(Button5, &QPushButton::clicked, this, &TFormGlavna::Button5Click);
+
+  // Tab positions 0, 1, 2, ... as designed.
+  const QWidget* redoslijed[] = {ComboBox1, Edit1,  ComboBox2, Edit2, BitBtn3,
+                                 Button5,   Edit18, Edit3,     Edit5, Edit4,
+                                 Edit6,     Edit7,  Edit8,     Edit9, Edit10};
+  for (size_t i = 1; i < std::size(redoslijed); ++i) {
+    setTabOrder(const_cast<QWidget*>(redoslijed[i - 1]), const_cast<QWidget*>(redoslijed[i]));
+  }
+
+  // The status bar lies along the bottom edge of the input page, full width;
+  // everything else on the page keeps its place.
+  StatusBar1 = new QStatusBar(s);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFont(FontArial(12));
+  StatusBar1->setFixedHeight(19);
+  StatusBar1->setContentsMargins(0, 0, 0, 0);
+  const int sirine[] = {150, 150, 50};
+  for (int i = 0; i < 3; ++i) {
+    panel_[i] = new QLabel(StatusBar1);
+    panel_[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+    panel_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_[i]->setContentsMargins(2, 0, 2, 0);
+    panel_[i]->setMinimumWidth(sirine[i]);
+    if (i < 2) panel_[i]->setFixedWidth(sirine[i]);
+    StatusBar1->addWidget(panel_[i], i == 2 ? 1 : 0);
+  }
+  auto* raspored = new QVBoxLayout(s);
+  raspored->setContentsMargins(0, 0, 0, 0);
+  raspored->setSpacing(0);
+  raspored->addStretch(1);
+  raspored->addWidget(StatusBar1);
+}
+
+// The designed menu; captions, handlers and the Alati commands come in
+// FormCreate.
+void TFormGlavna::IzgradiIzbornik() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setFont(FontArial(12));
+  const auto izbornik = [MainMenu1](QMenu*& m, const char* ime, const char* natpis) {
+    m = MainMenu1->addMenu(U8(natpis));
+    m->setObjectName(QString::fromLatin1(ime));
+  };
+  const auto stavka = [](QMenu* m, QAction*& a, const char* ime, bool ukljucena) {
+    a = m->addAction(QString());
+    a->setObjectName(QString::fromLatin1(ime));
+    a->setEnabled(ukljucena);
+  };
+  izbornik(About1, "About1", "File");
+  stavka(About1, Open1, "Open1", false);
+  stavka(About1, Close1, "Close1", false);
+  stavka(About1, Close2, "Close2", false);
+  About1->addSeparator();
+  stavka(About1, Exit2, "Exit2", true);
+  izbornik(Tools1, "Tools1", "Alati");
+  izbornik(About2, "About2", "Pomoć");
+  stavka(About2, About3, "About3", true);
+  stavka(About2, Help1, "Help1", true);
+}
+
+void TFormGlavna::FormCreate() {
+  // 1. Captions.
+  setWindowTitle(U8(kNaslovProzora));
+  PageControl1->setTabText(PageControl1->indexOf(Rezultati), QStringLiteral("Tablice"));
+
+  // 2. Lists and the pages built in code.
+  PopuniKlase();
+  IzradiTablice();
+  IzradiRezultate();
+
+  // 3. File dialogs, shared by the file commands.
+  SaveDialog = new QFileDialog(this);
+  SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+  OpenDialog = new QFileDialog(this);
+  OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+
+  // 4. Menu captions and handlers; the two Alati commands.
+  Open1->setText(QStringLiteral("Novi"));
+  Close1->setText(QStringLiteral("Otvori..."));
+  Close2->setText(QStringLiteral("Spremi..."));
+  Exit2->setText(QStringLiteral("Izlaz"));
+  About3->setText(QStringLiteral("O programu..."));
+  Help1->setText(QStringLiteral("Upute..."));
+  connect(Open1, &QAction::triggered, this, &TFormGlavna::NoviClick);
+  connect(Close1, &QAction::triggered, this, &TFormGlavna::OtvoriClick);
+  connect(Close2, &QAction::triggered, this, &TFormGlavna::SpremiClick);
+  connect(Exit2, &QAction::triggered, this, &TFormGlavna::IzlazClick);
+  connect(About3, &QAction::triggered, this, &TFormGlavna::OProgramuClick);
+  connect(Help1, &QAction::triggered, this, &TFormGlavna::UputeClick);
+  Open1->setEnabled(true);
+  Close1->setEnabled(true);
+  Close2->setEnabled(true);
+  mnProracun = new QAction(U8("Proračun"), this);
+  mnProracun->setObjectName(QStringLiteral("mnProracun"));
+  mnProracun->setShortcut(QKeySequence(Qt::Key_F9));
+  mnWord = new QAction(QStringLiteral("Rezultati u Word"), this);
+  mnWord->setObjectName(QStringLiteral("mnWord"));
+  mnWord->setShortcut(QKeySequence(Qt::Key_F10));
+  for (QAction* a : {mnProracun, mnWord}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    Tools1->addAction(a);
+    addAction(a);  // the keys work on every page, whatever has the focus
+  }
+  connect(mnProracun, &QAction::triggered, this, &TFormGlavna::BitBtn3Click);
+  connect(mnWord, &QAction::triggered, this, &TFormGlavna::Button5Click);
+
+  // 5. Change handlers of the input page.
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormGlavna::KlasaPromijenjena);
+  connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TFormGlavna::OznaciPromjenu);
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
+                       Edit18}) {
+    connect(e, &QLineEdit::textChanged, this, &TFormGlavna::OznaciPromjenu);
+  }
+
+  // 6. Tool tips (always on in this toolkit).
+  Edit2->setToolTip(U8("Širina presjeka b"));
+  Edit3->setToolTip(QStringLiteral("Visina presjeka h"));
+  Edit5->setToolTip(QStringLiteral("Nagib krova u stupnjevima"));
+  Edit4->setToolTip(U8("Stalno opterećenje po m2 kose površine krova"));
+  Edit6->setToolTip(QStringLiteral("Snijeg po m2 tlocrtne projekcije"));
+  Edit7->setToolTip(QStringLiteral("Vjetar - pritisak okomito na krov"));
+  Edit8->setToolTip(QStringLiteral("Vjetar - odizanje okomito na krov (negativno)"));
+
+  // 7. The Greek letters, drawn directly from Unicode.
+  Label31->setFont(FontArial(19));
+  Label31->setText(U8("γ"));
+  Label8->setFont(FontArial(19));
+  Label8->setText(U8("α"));
+
+  // 8. Status panel widths; the last panel takes the rest.
+  panel_[0]->setFixedWidth(190);
+  panel_[1]->setFixedWidth(150);
+
+  // 9. The defaults.
+  ZadaniUlaz(Ulaz);
+  PrikaziUlaz(Ulaz);
+
+  // The free fonts run a few per cent wider than the designed ones: widen a
+  // label that would clip its text, keeping its aligned edge in place.
+  for (QLabel* l : Lemvara->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const int visak = l->sizeHint().width() - l->width();
+    if (visak <= 0) continue;
+    const int lijevo = l->alignment() & Qt::AlignRight ? l->x() - visak : l->x();
+    l->setGeometry(lijevo, l->y(), l->width() + visak, l->height());
+  }
+
+  // 10.
+  RezultatAktualan = false;
+  PageControl1->setCurrentWidget(Lemvara);
+  ComboBox1->setFocus();
+}
+
+void TFormGlavna::PopuniKlase() {
+  ComboBox1->clear();
+  for (const TMaterijal& m : TablicaMaterijala) {
+    ComboBox1->addItem(QString::fromStdString(m.Naziv));
+  }
+  // A QComboBox without an edit line only allows choosing from its items.
+  ComboBox1->setEditable(false);
+  ComboBox2->setEditable(false);
+}
+
+QLabel* TFormGlavna::NovaOznaka(QWidget* roditelj, int lijevo, int vrh, const QString& natpis) {
+  auto* l = new QLabel(natpis, roditelj);
+  l->move(lijevo, vrh + 3);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* TFormGlavna::NovoPolje(QWidget* roditelj, int lijevo, int vrh, int sirina,
+                                  const QString& tekst) {
+  auto* e = new QLineEdit(tekst, roditelj);
+  e->setGeometry(lijevo, vrh, sirina, 21);
+  connect(e, &QLineEdit::textChanged, this, &TFormGlavna::OznaciPromjenu);
+  return e;
+}
+
+void TFormGlavna::IzradiTablice() {
+  QWidget* s = Rezultati;
+  auto* naslov =
+      new QLabel(U8("Karakteristične vrijednosti materijala (N/mm2, kg/m3) - HRN EN "
+                    "338:2016, HRN EN 14080:2013"),
+                 s);
+  naslov->move(8, 7);
+  naslov->adjustSize();
+
+  sgMaterijali = new QTableWidget(BrojKlasa + 1, 11, s);
+  sgMaterijali->setObjectName(QStringLiteral("sgMaterijali"));
+  sgMaterijali->setGeometry(8, 24, 762, 210);
+  sgMaterijali->horizontalHeader()->hide();
+  sgMaterijali->verticalHeader()->hide();
+  sgMaterijali->verticalHeader()->setMinimumSectionSize(1);
+  sgMaterijali->verticalHeader()->setDefaultSectionSize(18);
+  sgMaterijali->horizontalHeader()->setMinimumSectionSize(1);
+  sgMaterijali->horizontalHeader()->setDefaultSectionSize(66);
+  sgMaterijali->setShowGrid(true);
+  sgMaterijali->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sgMaterijali->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgMaterijali->setSelectionBehavior(QAbstractItemView::SelectItems);
+  sgMaterijali->setWordWrap(false);
+
+  const QBrush nepomicna = sgMaterijali->palette().brush(QPalette::Button);
+  const auto celija = [&](int red, int stupac, const QString& tekst) {
+    auto* c = new QTableWidgetItem(tekst);
+    if (red == 0 || stupac == 0) {
+      // The header row and the class column are fixed: not selectable.
+      c->setFlags(Qt::ItemIsEnabled);
+      c->setBackground(nepomicna);
+    } else {
+      c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    sgMaterijali->setItem(red, stupac, c);
+  };
+  const char* const zaglavlja[] = {"Klasa", "fm,k",    "ft,0,k", "fc,0,k", "fc,90,k", "fv,k",
+                                   "E0,mean", "E0,05", "Gmean",  "rho k",  "rho mean"};
+  for (int k = 0; k < 11; ++k) celija(0, k, QString::fromLatin1(zaglavlja[k]));
+  // "0.0" for strengths and "0" (no grouping) for moduli and densities.
+  TSimboli bezGrupe = simboli_;
+  bezGrupe.grupa.clear();
+  for (int i = 0; i < BrojKlasa; ++i) {
+    const TMaterijal& m = TablicaMaterijala[i];
+    const double jedna[] = {m.fmk, m.ft0k, m.fc0k, m.fc90k, m.fvk};
+    const double cijela[] = {m.E0mean, m.E005, m.Gmean, m.rhok, m.rhomean};
+    celija(i + 1, 0, QString::fromStdString(m.Naziv));
+    for (int k = 0; k < 5; ++k) {
+      celija(i + 1, 1 + k, QString::fromStdString(FormatirajBroj(1, jedna[k], simboli_)));
+      celija(i + 1, 6 + k, QString::fromStdString(FormatirajBroj(0, cijela[k], bezGrupe)));
+    }
+  }
+
+  gbPostavke = new TGrupa(U8(" Postavke proračuna "), s);
+  gbPostavke->setObjectName(QStringLiteral("gbPostavke"));
+  gbPostavke->setGeometry(8, 242, 762, 200);
+  QWidget* g = gbPostavke;
+
+  const auto trajanje = [&](QComboBox*& c, const char* ime, int vrh) {
+    c = new QComboBox(g);
+    c->setObjectName(QString::fromLatin1(ime));
+    c->setGeometry(130, vrh, 120, 21);
+    for (std::string_view naziv : NaziviTrajanja) {
+      c->addItem(QString::fromUtf8(naziv.data(), static_cast<qsizetype>(naziv.size())));
+    }
+    c->setCurrentIndex(-1);
+    connect(c, &QComboBox::currentIndexChanged, this, &TFormGlavna::OznaciPromjenu);
+  };
+  const auto polje = [&](QLineEdit*& e, const char* ime, int lijevo, int vrh, int sirina) {
+    e = NovoPolje(g, lijevo, vrh, sirina, QString());
+    e->setObjectName(QString::fromLatin1(ime));
+  };
+  const auto kvacica = [&](QCheckBox*& c, const char* ime, int vrh, int sirina,
+                           const char* natpis) {
+    c = new QCheckBox(U8(natpis), g);
+    c->setObjectName(QString::fromLatin1(ime));
+    c->setGeometry(12, vrh, sirina, 17);
+    connect(c, &QCheckBox::toggled, this, &TFormGlavna::OznaciPromjenu);
+  };
+
+  NovaOznaka(g, 12, 20, QStringLiteral("Trajanje snijega:"));
+  trajanje(cbTrajSnijeg, "cbTrajSnijeg", 20);
+  NovaOznaka(g, 12, 48, QStringLiteral("Trajanje vjetra:"));
+  trajanje(cbTrajVjetar, "cbTrajVjetar", 48);
+  NovaOznaka(g, 12, 76, QStringLiteral("psi0 snijeg:"));
+  polje(edPsi0S, "edPsi0S", 130, 76, 50);
+  NovaOznaka(g, 12, 104, QStringLiteral("psi0 vjetar:"));
+  polje(edPsi0W, "edPsi0W", 130, 104, 50);
+  kvacica(chkVlastitaTezina, "chkVlastitaTezina", 136, 250, "Dodati vlastitu težinu lemvare");
+  kvacica(chkGornjiRubPridrzan, "chkGornjiRubPridrzan", 160, 330,
+          "Gornji (tlačni) rub bočno pridržan pokrovom/daskama");
+
+  NovaOznaka(g, 300, 20, U8("Duljina ležaja la (mm):"));
+  polje(edDuljinaLezaja, "edDuljinaLezaja", 470, 20, 60);
+  NovaOznaka(g, 300, 48, QStringLiteral("Koeficijent kc,90:"));
+  polje(edKc90, "edKc90", 470, 48, 60);
+  NovaOznaka(g, 300, 76, QStringLiteral("Granica w_inst,Q:      L /"));
+  polje(edGranInst, "edGranInst", 470, 76, 60);
+  NovaOznaka(g, 300, 104, QStringLiteral("Granica w_net,fin:     L /"));
+  polje(edGranNetFin, "edGranNetFin", 470, 104, 60);
+  NovaOznaka(g, 300, 132, QStringLiteral("Granica w_fin:           L /"));
+  polje(edGranFin, "edGranFin", 470, 132, 60);
+
+  NovaOznaka(g, 560, 20, QStringLiteral("HRN EN 1995-1-1:"));
+  NovaOznaka(g, 560, 38, QStringLiteral("kmod - tablica 3.1"));
+  NovaOznaka(g, 560, 56, QStringLiteral("kdef - tablica 3.2"));
+  NovaOznaka(g, 560, 74, QStringLiteral("gamaM - tablica 2.3"));
+  NovaOznaka(g, 560, 92, QStringLiteral("granice progiba - tabl. 7.2"));
+  NovaOznaka(g, 560, 120, QStringLiteral("HRN EN 1990:"));
+  NovaOznaka(g, 560, 138, QStringLiteral("gamaG = 1,35 / 1,00"));
+  NovaOznaka(g, 560, 156, QStringLiteral("gamaQ = 1,50"));
+}
+
+void TFormGlavna::IzradiRezultate() {
+  tsIzvjestaj = new QWidget;
+  tsIzvjestaj->setObjectName(QStringLiteral("tsIzvjestaj"));
+  PageControl1->addTab(tsIzvjestaj, QStringLiteral("Rezultati"));
+
+  // The chart above, the report below it filling the rest of the page; the
+  // user can move the border between them or fold the chart away.
+  auto* dijelovi = new QSplitter(Qt::Vertical, tsIzvjestaj);
+  dijelovi->setObjectName(QStringLiteral("spIzvjestaj"));
+  grIskoristivosti = new TGrafikonIskoristivosti(dijelovi);
+  grIskoristivosti->setObjectName(QStringLiteral("grIskoristivosti"));
+  MemoIzvjestaj = new QPlainTextEdit(dijelovi);
+  MemoIzvjestaj->setObjectName(QStringLiteral("MemoIzvjestaj"));
+  MemoIzvjestaj->setReadOnly(true);
+  MemoIzvjestaj->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoIzvjestaj->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoIzvjestaj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoIzvjestaj->setFont(FontIzvjestaja());
+  dijelovi->addWidget(grIskoristivosti);
+  dijelovi->addWidget(MemoIzvjestaj);
+  dijelovi->setStretchFactor(0, 0);
+  dijelovi->setStretchFactor(1, 1);
+  dijelovi->setCollapsible(1, false);
+  dijelovi->setSizes({grIskoristivosti->sizeHint().height(), 10000});
+
+  auto* raspored = new QVBoxLayout(tsIzvjestaj);
+  raspored->setContentsMargins(0, 0, 0, 0);
+  raspored->addWidget(dijelovi);
+  PostaviIzvjestajPocetni();
+}
+
+void TFormGlavna::PostaviIzvjestajPocetni() {
+  MemoIzvjestaj->setPlainText(U8(kIzvjestajPocetni));
+  grIskoristivosti->Isprazni();
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+template <class F>
+void TFormGlavna::Naredba(F&& naredba) {
+  try {
+    naredba();
+  } catch (const std::exception& e) {
+    Poruka(TVrstaPoruke::Greska, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    Poruka(TVrstaPoruke::Greska, U8("Neočekivana greška."));
+  }
+}
+
+void TFormGlavna::Poruka(TVrstaPoruke vrsta, const QString& tekst) {
+  dijalozi_->Poruka(this, vrsta, tekst);
+}
+
+void TFormGlavna::Poruka(TVrstaPoruke vrsta, const std::string& tekst) {
+  Poruka(vrsta, QString::fromStdString(tekst));
+}
+
+// ---------------------------------------------------------------------------
+// Input editing
+
+QString TFormGlavna::Broj(double x) const {
+  return QString::fromStdString(BrojUTekst(x, decimalni_));
+}
+
+QString TFormGlavna::TekstPanela(int panel) const {
+  if (panel < 0 || panel > 2) return {};
+  return panel_[panel]->text();
+}
+
+void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
+  // Setting an edit box's text reports a change when the text differs;
+  // setting a list's selection does not.
+  Edit1->setText(QString::fromStdString(ulaz.Naslov));
+  {
+    const QSignalBlocker b1(ComboBox1), b2(ComboBox2);
+    ComboBox1->setCurrentIndex(ulaz.Klasa >= 0 && ulaz.Klasa < BrojKlasa ? ulaz.Klasa : -1);
+    ComboBox2->setCurrentIndex(ulaz.KlasaUporabe >= 1 && ulaz.KlasaUporabe <= 3
+                                   ? ulaz.KlasaUporabe - 1
+                                   : -1);
+  }
+  Edit18->setText(Broj(ulaz.GamaM));
+  Edit2->setText(Broj(ulaz.b));
+  Edit3->setText(Broj(ulaz.h));
+  Edit5->setText(Broj(ulaz.alfa));
+  Edit9->setText(Broj(ulaz.L));
+  Edit10->setText(Broj(ulaz.e));
+  Edit4->setText(Broj(ulaz.g));
+  Edit6->setText(Broj(ulaz.s));
+  Edit7->setText(Broj(ulaz.wPlus));
+  Edit8->setText(Broj(ulaz.wMinus));
+  {
+    const QSignalBlocker b1(cbTrajSnijeg), b2(cbTrajVjetar);
+    const auto indeks = [](int t) { return t >= 0 && t < BrojTrajanja ? t : -1; };
+    cbTrajSnijeg->setCurrentIndex(indeks(ulaz.TrajSnijeg));
+    cbTrajVjetar->setCurrentIndex(indeks(ulaz.TrajVjetar));
+  }
+  edPsi0S->setText(Broj(ulaz.Psi0S));
+  edPsi0W->setText(Broj(ulaz.Psi0W));
+  chkVlastitaTezina->setChecked(ulaz.VlastitaTezina);
+  chkGornjiRubPridrzan->setChecked(ulaz.GornjiRubPridrzan);
+  edDuljinaLezaja->setText(Broj(ulaz.DuljinaLezaja));
+  edKc90->setText(Broj(ulaz.kc90));
+  edGranInst->setText(Broj(ulaz.GranInst));
+  edGranNetFin->setText(Broj(ulaz.GranNetFin));
+  edGranFin->setText(Broj(ulaz.GranFin));
+  RezultatAktualan = false;
+}
+
+bool TFormGlavna::CitajBroj(QLineEdit* polje, const QString& ime, double& vrijednost) {
+  const QString tekst = polje->text();
+  if (TekstUBroj(tekst.toStdString(), vrijednost, decimalni_)) return true;
+  // Bring the box's page to the front, so a bad setting shows "Tablice".
+  for (QWidget* w = polje; w; w = w->parentWidget()) {
+    const int stranica = PageControl1->indexOf(w);
+    if (stranica >= 0) {
+      PageControl1->setCurrentIndex(stranica);
+      break;
+    }
+  }
+  Poruka(TVrstaPoruke::Greska, QStringLiteral("Neispravan broj: ") + ime + QStringLiteral(" = \"") +
+                                   tekst + QStringLiteral("\""));
+  if (polje->isEnabled() && polje->focusPolicy() != Qt::NoFocus) polje->setFocus();
+  return false;
+}
+
+bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
+  ZadaniUlaz(ulaz);
+  ulaz.Naslov = Edit1->text().toStdString();
+  if (ComboBox1->currentIndex() < 0) {
+    Poruka(TVrstaPoruke::Greska, QStringLiteral("Odaberite klasu drva."));
+    return false;
+  }
+  ulaz.Klasa = ComboBox1->currentIndex();
+  ulaz.KlasaUporabe = ComboBox2->currentIndex() + 1;
+
+  struct TBrojcanoPolje {
+    QLineEdit* polje;
+    const char* ime;  // as the error message names it
+    double TUlaz::*clan;
+  };
+  const TBrojcanoPolje polja[] = {
+      {Edit18, "gamaM", &TUlaz::GamaM},
+      {Edit2, "b", &TUlaz::b},
+      {Edit3, "h", &TUlaz::h},
+      {Edit5, "alfa", &TUlaz::alfa},
+      {Edit9, "L", &TUlaz::L},
+      {Edit10, "e", &TUlaz::e},
+      {Edit4, "g", &TUlaz::g},
+      {Edit6, "s", &TUlaz::s},
+      {Edit7, "w+", &TUlaz::wPlus},
+      {Edit8, "w-", &TUlaz::wMinus},
+      {edPsi0S, "psi0 snijeg", &TUlaz::Psi0S},
+      {edPsi0W, "psi0 vjetar", &TUlaz::Psi0W},
+      {edDuljinaLezaja, "duljina ležaja", &TUlaz::DuljinaLezaja},
+      {edKc90, "kc,90", &TUlaz::kc90},
+      {edGranInst, "granica w_inst", &TUlaz::GranInst},
+      {edGranNetFin, "granica w_net,fin", &TUlaz::GranNetFin},
+      {edGranFin, "granica w_fin", &TUlaz::GranFin},
+  };
+  for (const TBrojcanoPolje& p : polja) {
+    if (!CitajBroj(p.polje, U8(p.ime), ulaz.*p.clan)) return false;
+  }
+
+  ulaz.TrajSnijeg = std::max(cbTrajSnijeg->currentIndex(), 0);
+  ulaz.TrajVjetar = std::max(cbTrajVjetar->currentIndex(), 0);
+  ulaz.VlastitaTezina = chkVlastitaTezina->isChecked();
+  ulaz.GornjiRubPridrzan = chkGornjiRubPridrzan->isChecked();
+
+  if (ulaz.wMinus > 0) {
+    Poruka(TVrstaPoruke::Upozorenje,
+           QStringLiteral("Vjetar w- (odizanje) treba upisati kao negativnu vrijednost.\r\n"
+                          "Uzima se w- = ") +
+               Broj(-ulaz.wMinus));
+    ulaz.wMinus = -ulaz.wMinus;
+    Edit8->setText(Broj(ulaz.wMinus));
+  }
+  return true;
+}
+
+void TFormGlavna::KlasaPromijenjena() {
+  Naredba([this] {
+    const int i = ComboBox1->currentIndex();
+    if (i >= 0 && i < BrojKlasa) Edit18->setText(Broj(GamaMKlase(TablicaMaterijala[i])));
+    OznaciPromjenu();
+  });
+}
+
+void TFormGlavna::OznaciPromjenu() {
+  if (!RezultatAktualan) return;
+  RezultatAktualan = false;
+  panel_[0]->setText(QStringLiteral("Podaci promijenjeni"));
+  panel_[1]->clear();
+  panel_[2]->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TFormGlavna::BitBtn3Click() {
+  Naredba([this] {
+    if (!ProcitajUlaz(Ulaz)) return;
+    std::string poruka;
+    Proracunaj(Ulaz, Rezultat, poruka);
+    if (!poruka.empty()) {
+      Poruka(TVrstaPoruke::Greska, poruka);
+      return;
+    }
+    // Every text first, so that a failure here leaves the window as it was.
+    QString izvjestaj = QString::fromStdString(IzvjestajTekst(Ulaz, Rezultat, simboli_));
+    izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString p0 = U8("Max. iskoristivost: ") +
+                       QString::fromStdString(PostotakTekst(Rezultat.etaMax));
+    const QString p1 =
+        Rezultat.Zadovoljava ? QStringLiteral("ZADOVOLJAVA") : QStringLiteral("NE ZADOVOLJAVA");
+    const QString p2 = Rezultat.Fodiz > 0
+                           ? QStringLiteral("Sidrenje na odizanje: ") +
+                                 QString::fromStdString(FormatirajBroj(2, Rezultat.Fodiz, simboli_)) +
+                                 QStringLiteral(" kN po osloncu")
+                           : QStringLiteral("Nema odizanja");
+
+    RezultatAktualan = true;
+    MemoIzvjestaj->setPlainText(izvjestaj);
+    grIskoristivosti->PostaviRezultat(Rezultat);
+    panel_[0]->setText(p0);
+    panel_[1]->setText(p1);
+    panel_[2]->setText(p2);
+    PageControl1->setCurrentWidget(tsIzvjestaj);
+  });
+}
+
+void TFormGlavna::Button5Click() {
+  // The Word report comes with the document export.
+}
+
+void TFormGlavna::OtvoriClick() {
+  // Opening input files comes with the input-file commands.
+}
+
+void TFormGlavna::SpremiClick() {
+  // Saving input files comes with the input-file commands.
+}
+
+void TFormGlavna::NoviClick() {
+  Naredba([this] {
+    ZadaniUlaz(Ulaz);
+    PrikaziUlaz(Ulaz);
+    PostaviIzvjestajPocetni();
+    for (QLabel* p : panel_) p->clear();
+    PageControl1->setCurrentWidget(Lemvara);
+  });
+}
+
+void TFormGlavna::IzlazClick() {
+  Naredba([this] { close(); });
+}
+
+void TFormGlavna::OProgramuClick() {
+  Naredba([this] { Poruka(TVrstaPoruke::Informacija, U8(kOProgramu)); });
+}
+
+void TFormGlavna::UputeClick() {
+  Naredba([this] { Poruka(TVrstaPoruke::Informacija, U8(kUpute)); });
+}

@@ -1,0 +1,171 @@
+// The main window of Lemvara: the input page, the "Tablice" page with the
+// material table and the calculation settings, the "Rezultati" page with the
+// text report and a chart of the utilisations, the status bar, the menus and
+// every command.
+//
+// Controls carry the names they have in the window's design (Edit1,
+// ComboBox1, BitBtn3, StatusBar1, ...; controls made in code have short type
+// prefixes: sgMaterijali, edKc90, tsIzvjestaj, ...) as their object names, so
+// that tests and accessibility tools find them with findChild.
+//
+// Everything the window asks of a person (message boxes, file dialogs) goes
+// through TDijalozi, so that tests can answer without one. Every command
+// catches what escapes it and shows it in an error box; the window stays
+// usable.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "uProracun.h"
+#include "uVrijednosti.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+class TGrafikonIskoristivosti;
+class TGrupa;
+class TSlika;
+
+// The kind of a message box; sets its caption ("Error", "Warning",
+// "Information") and icon.
+enum class TVrstaPoruke { Greska, Upozorenje, Informacija };
+
+// The window's only way to a person. Texts may hold CR LF line breaks.
+class TDijalozi {
+ public:
+  virtual ~TDijalozi() = default;
+  // A modal box with one OK button; returns when it is closed. `vlasnik` is
+  // the window that the box blocks.
+  virtual void Poruka(QWidget* vlasnik, TVrstaPoruke vrsta, const QString& tekst) = 0;
+  // Runs a prepared save dialog modally; the chosen path, or empty when the
+  // user cancels.
+  virtual QString DatotekaZaSpremanje(QFileDialog& dijalog) = 0;
+  // Runs a prepared open dialog modally; the chosen path, or empty when the
+  // user cancels.
+  virtual QString DatotekaZaOtvaranje(QFileDialog& dijalog) = 0;
+};
+
+// The platform's modal message boxes and file dialogs.
+std::unique_ptr<TDijalozi> NoviQtDijalozi();
+
+class TFormGlavna : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `dijalozi` answers the window's questions and must outlive it; null means
+  // the platform's boxes, owned by the window. `lokal` supplies the decimal
+  // and grouping symbols of every number shown.
+  explicit TFormGlavna(TDijalozi* dijalozi = nullptr, const QLocale& lokal = QLocale::system(),
+                       QWidget* parent = nullptr);
+  ~TFormGlavna() override;
+
+  // The design input last read, opened or reset.
+  const TUlaz& TrenutniUlaz() const { return Ulaz; }
+  // The result of the last successful calculation.
+  const TRezultat& TrenutniRezultat() const { return Rezultat; }
+  // True while the report and the status bar belong to the inputs on screen.
+  bool JeRezultatAktualan() const { return RezultatAktualan; }
+  // Text of status panel 0..2; empty for any other number.
+  QString TekstPanela(int panel) const;
+
+  // Fills every input control from `ulaz` and marks the result out of date.
+  void PrikaziUlaz(const TUlaz& ulaz);
+  // Reads every input control into `ulaz`. Returns false after it has shown
+  // an error box (no class chosen, a box that is not a number); `ulaz` is then
+  // incomplete. A positive wind suction is negated with a warning.
+  bool ProcitajUlaz(TUlaz& ulaz);
+
+ public slots:
+  void BitBtn3Click();   // Calculate (button, Alati menu, F9)
+  void Button5Click();   // Word results (button, Alati menu, F10)
+  void NoviClick();      // File, "Novi"
+  void OtvoriClick();    // File, "Otvori..."
+  void SpremiClick();    // File, "Spremi..."
+  void IzlazClick();     // File, "Izlaz"
+  void OProgramuClick(); // Pomoć, "O programu..."
+  void UputeClick();     // Pomoć, "Upute..."
+
+ private slots:
+  void KlasaPromijenjena();
+  void OznaciPromjenu();
+
+ private:
+  void FormCreate();
+  void IzgradiUlaznuStranicu();
+  void IzgradiIzbornik();
+  void PopuniKlase();
+  void IzradiTablice();
+  void IzradiRezultate();
+  QLabel* NovaOznaka(QWidget* roditelj, int lijevo, int vrh, const QString& natpis);
+  QLineEdit* NovoPolje(QWidget* roditelj, int lijevo, int vrh, int sirina, const QString& tekst);
+  bool CitajBroj(QLineEdit* polje, const QString& ime, double& vrijednost);
+  void PostaviIzvjestajPocetni();
+  void Poruka(TVrstaPoruke vrsta, const QString& tekst);
+  void Poruka(TVrstaPoruke vrsta, const std::string& tekst);
+  // Runs one command, showing in an error box whatever escapes it.
+  template <class F>
+  void Naredba(F&& naredba);
+  QString Broj(double x) const;
+
+  std::unique_ptr<TDijalozi> vlastitiDijalozi_;
+  TDijalozi* dijalozi_ = nullptr;
+  QLocale lokal_;
+  TSimboli simboli_;       // the locale's symbols for the report texts
+  std::string decimalni_;  // the locale's decimal symbol for the edit boxes
+
+  // Designed part.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* Lemvara = nullptr;    // input page
+  QWidget* Rezultati = nullptr;  // "Tablice" page
+  QLabel *Label9 = nullptr, *Label14 = nullptr, *Label24 = nullptr, *Label1 = nullptr,
+         *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label19 = nullptr,
+         *Label31 = nullptr, *Label42 = nullptr, *Label8 = nullptr, *Label2 = nullptr,
+         *Label4 = nullptr, *Label7 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+         *Label12 = nullptr, *Label13 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+         *Label17 = nullptr, *Label18 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
+  TSlika* Image1 = nullptr;
+  QFrame *Bevel2 = nullptr, *Bevel3 = nullptr;
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+            *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr,
+            *Edit9 = nullptr, *Edit10 = nullptr, *Edit18 = nullptr;
+  QPushButton *BitBtn3 = nullptr, *Button5 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* panel_[3] = {nullptr, nullptr, nullptr};
+  QMenu *About1 = nullptr, *Tools1 = nullptr, *About2 = nullptr;
+  QAction *Open1 = nullptr, *Close1 = nullptr, *Close2 = nullptr, *Exit2 = nullptr,
+          *About3 = nullptr, *Help1 = nullptr;
+
+  // Made in code.
+  QAction *mnProracun = nullptr, *mnWord = nullptr;
+  QTableWidget* sgMaterijali = nullptr;
+  TGrupa* gbPostavke = nullptr;
+  QComboBox *cbTrajSnijeg = nullptr, *cbTrajVjetar = nullptr;
+  QCheckBox *chkVlastitaTezina = nullptr, *chkGornjiRubPridrzan = nullptr;
+  QLineEdit *edDuljinaLezaja = nullptr, *edKc90 = nullptr, *edPsi0S = nullptr,
+            *edPsi0W = nullptr, *edGranInst = nullptr, *edGranNetFin = nullptr,
+            *edGranFin = nullptr;
+  QWidget* tsIzvjestaj = nullptr;
+  TGrafikonIskoristivosti* grIskoristivosti = nullptr;
+  QPlainTextEdit* MemoIzvjestaj = nullptr;
+  QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;
+
+  TUlaz Ulaz;
+  TRezultat Rezultat;
+  bool RezultatAktualan = false;
+};

@@ -1,0 +1,48 @@
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "Udrvo.h"
+
+namespace {
+
+class TQtDijalozi final : public TDijalozi {
+ public:
+  void Poruka(QWidget* vlasnik, TVrstaPoruke vrsta, const QString& tekst) override {
+    QMessageBox::Icon ikona = QMessageBox::Critical;
+    QString naslov = QStringLiteral("Error");
+    if (vrsta == TVrstaPoruke::Upozorenje) {
+      ikona = QMessageBox::Warning;
+      naslov = QStringLiteral("Warning");
+    } else if (vrsta == TVrstaPoruke::Informacija) {
+      ikona = QMessageBox::Information;
+      naslov = QStringLiteral("Information");
+    }
+    QString prikaz = tekst;
+    prikaz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ikona, naslov, prikaz, QMessageBox::Ok, vlasnik);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+  QString DatotekaZaSpremanje(QFileDialog& dijalog) override {
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    return Izvrsi(dijalog);
+  }
+
+  QString DatotekaZaOtvaranje(QFileDialog& dijalog) override {
+    dijalog.setAcceptMode(QFileDialog::AcceptOpen);
+    return Izvrsi(dijalog);
+  }
+
+ private:
+  static QString Izvrsi(QFileDialog& dijalog) {
+    if (dijalog.exec() != QDialog::Accepted) return {};
+    const QStringList izbor = dijalog.selectedFiles();
+    return izbor.isEmpty() ? QString() : izbor.front();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TDijalozi> NoviQtDijalozi() { return std::make_unique<TQtDijalozi>(); }

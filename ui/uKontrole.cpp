@@ -1,0 +1,157 @@
+#include "uKontrole.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <qdrawutil.h>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+#include "uVrijednosti.h"
+
+TSlika::TSlika(const QString& putanja, QWidget* parent)
+    : QWidget(parent), renderer_(new QSvgRenderer(putanja, this)) {}
+
+bool TSlika::Ispravna() const { return renderer_->isValid(); }
+
+void TSlika::paintEvent(QPaintEvent*) {
+  if (!renderer_->isValid()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  renderer_->render(&p, QRectF(rect()));
+}
+
+TGrupa::TGrupa(const QString& natpis, QWidget* parent) : QGroupBox(natpis, parent) {}
+
+void TGrupa::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm = fontMetrics();
+  // The caption (with its blanks at both ends) interrupts the etched frame.
+  const QRect natpis(8, 0, fm.horizontalAdvance(title()), fm.height());
+  p.setClipRegion(QRegion(rect()) - QRegion(natpis));
+  qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2, 0, 0), palette(), true, 1, 0);
+  p.setClipping(false);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(natpis, Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+namespace {
+
+// Same wording as the check lines of the text report.
+const char* const kNaziviProvjera[TGrafikonIskoristivosti::BrojProvjera] = {
+    "Dvoosno savijanje (6.11/6.12)",  "Posmik (6.13)",
+    "Bočno torzijsko izvijanje (6.33)", "Tlak okomito na vlakanca (6.3)",
+    "Trenutni progib w_inst,Q",        "Konačni neto progib w_net,fin",
+    "Konačni progib w_fin"};
+
+constexpr int kRub = 6;         // margin around the chart, px
+constexpr int kRazmakTeksta = 8;  // gap between a name or bar and the next text, px
+
+}  // namespace
+
+TGrafikonIskoristivosti::TGrafikonIskoristivosti(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+}
+
+void TGrafikonIskoristivosti::PostaviRezultat(const TRezultat& r) {
+  eta_ = {r.etaM, r.etaV, r.etaLTB, r.etaC90, r.etaI, r.etaN, r.etaF};
+  imaRezultat_ = true;
+  update();
+}
+
+void TGrafikonIskoristivosti::Isprazni() {
+  eta_.fill(0);
+  imaRezultat_ = false;
+  update();
+}
+
+QString TGrafikonIskoristivosti::NazivProvjere(int i) {
+  if (i < 0 || i >= BrojProvjera) return {};
+  return QString::fromUtf8(kNaziviProvjera[i]);
+}
+
+double TGrafikonIskoristivosti::Iskoristivost(int i) const {
+  if (i < 0 || i >= BrojProvjera) return 0;
+  return eta_[i];
+}
+
+bool TGrafikonIskoristivosti::Zadovoljava(int i) const {
+  if (!imaRezultat_ || i < 0 || i >= BrojProvjera) return false;
+  return eta_[i] <= GranicaIskoristenosti;
+}
+
+int TGrafikonIskoristivosti::VisinaRetka() const { return fontMetrics().height() + 2; }
+
+QSize TGrafikonIskoristivosti::sizeHint() const {
+  return {600, 2 * kRub + fontMetrics().height() + BrojProvjera * VisinaRetka()};
+}
+
+QSize TGrafikonIskoristivosti::minimumSizeHint() const { return {200, 0}; }
+
+void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics fm = fontMetrics();
+  const int redak = VisinaRetka();
+
+  int sirinaNaziva = 0;
+  for (int i = 0; i < BrojProvjera; ++i) {
+    sirinaNaziva = std::max(sirinaNaziva, fm.horizontalAdvance(NazivProvjere(i)));
+  }
+  const int sirinaPostotka = fm.horizontalAdvance(QStringLiteral("9999 %"));
+  const int x0 = kRub + sirinaNaziva + kRazmakTeksta;
+  const int sirinaTraka = width() - x0 - kRazmakTeksta - sirinaPostotka - kRub;
+  const int vrh = kRub + fm.height();  // first row lies below the scale labels
+
+  // The scale reaches past the largest bar, and always well past 100 %.
+  double najvise = 1.25;
+  if (imaRezultat_) {
+    for (double e : eta_) {
+      if (std::isfinite(e)) najvise = std::max(najvise, e * 1.05);
+    }
+  }
+  const auto xZa = [&](double e) {
+    return x0 + static_cast<int>(std::lround(std::clamp(e, 0.0, najvise) / najvise *
+                                             std::max(sirinaTraka, 1)));
+  };
+
+  const QColor tekst = palette().color(QPalette::Text);
+  for (int i = 0; i < BrojProvjera; ++i) {
+    const QRect r(kRub, vrh + i * redak, sirinaNaziva, redak);
+    p.setPen(tekst);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, NazivProvjere(i));
+    if (i % 2 == 0) {
+      p.fillRect(QRect(x0, r.top(), std::max(sirinaTraka, 0), redak), QColor(0, 0, 0, 12));
+    }
+    if (!imaRezultat_) continue;
+    const double e = eta_[i];
+    const bool dobro = e <= GranicaIskoristenosti;
+    const QRect traka(x0, r.top() + 2, xZa(e) - x0, redak - 4);
+    p.fillRect(traka, dobro ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
+    p.setPen(tekst);
+    p.drawText(QRect(traka.right() + kRazmakTeksta, r.top(), sirinaPostotka, redak),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(PostotakTekst(e)));
+  }
+
+  // The 100 % line over all rows, with its label in the scale row.
+  if (sirinaTraka > 0) {
+    const int x100 = xZa(1.0);
+    QPen crta(tekst, 1, Qt::DashLine);
+    p.setPen(crta);
+    p.drawLine(x100, vrh - 2, x100, vrh + BrojProvjera * redak);
+    p.setPen(tekst);
+    p.drawText(QRect(x100 - 40, kRub, 80, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
+               QStringLiteral("100 %"));
+    p.drawText(QRect(x0, kRub, 40, fm.height()), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("0 %"));
+  }
+  if (!imaRezultat_) {
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(QRect(x0, vrh, std::max(sirinaTraka, 0), BrojProvjera * redak),
+               Qt::AlignCenter, QStringLiteral("Iskoristivosti se prikazuju nakon proračuna."));
+  }
+}

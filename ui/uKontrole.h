@@ -1,0 +1,77 @@
+// Small painted controls of the main window: the vector drawing of the input
+// page, the settings frame and the utilisation chart of the report page.
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "uProracun.h"
+
+class QSvgRenderer;
+
+// Shows an SVG image stretched to the control, crisp at any size.
+class TSlika : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `putanja` is a file or resource path; an unreadable image paints nothing.
+  explicit TSlika(const QString& putanja, QWidget* parent = nullptr);
+  // Whether the image was read and can be drawn.
+  bool Ispravna() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer* renderer_ = nullptr;
+};
+
+// A group box whose caption sits in its frame line, so that the controls
+// placed near its top stay inside the frame.
+class TGrupa : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TGrupa(const QString& natpis, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal bar chart of the seven utilisations of one calculation: the
+// check's name, a bar to its utilisation (beyond 100 % when it fails),
+// green when satisfied and red when not, and the 100 % line marked.
+class TGrafikonIskoristivosti : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int BrojProvjera = 7;
+
+  explicit TGrafikonIskoristivosti(QWidget* parent = nullptr);
+
+  // Shows the utilisations of `r` (a result of a successful calculation).
+  void PostaviRezultat(const TRezultat& r);
+  // Back to the empty chart: names only, no bars.
+  void Isprazni();
+
+  bool ImaRezultat() const { return imaRezultat_; }
+  // Name of check i (0..6), as in the text report.
+  static QString NazivProvjere(int i);
+  // Utilisation of check i (0..6); 0 while the chart is empty.
+  double Iskoristivost(int i) const;
+  // Whether check i is satisfied; false while the chart is empty.
+  bool Zadovoljava(int i) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int VisinaRetka() const;
+  std::array<double, BrojProvjera> eta_{};
+  bool imaRezultat_ = false;
+};

@@ -46,9 +46,10 @@ std::string SadrzajUlaza(const TUlaz& u);
 // Writes the input file for `u` to `putanja`, replacing any file there as a
 // whole. The write is atomic: a temporary file beside the target is written,
 // flushed to disk and renamed over it, so the old file stays intact when
-// anything fails. A new file gets the usual mode (0666 less the umask); an
-// existing one keeps its mode; a symbolic link is followed and stays. Returns an empty text on
-// success, otherwise a Croatian message that names the file; a read-only existing file is refused.
+// anything fails. A new file gets the usual mode (0666 less the umask), an
+// existing one keeps its mode; a symbolic link is followed and stays.
+// Returns an empty text on success, otherwise a Croatian message that names
+// the file; a read-only existing file is refused.
 std::string SpremiUlaz(const std::filesystem::path& putanja, const TUlaz& u);
 
 // A file name (without folder and extension) made from the title `naslov`

@@ -352,7 +352,7 @@ void Story::EnsureIndexed() {
   std::size_t total = 0;
   for (const IndexedParagraph& p : paragraphs_) total += p.text.size();
   unsigned bits = 6;
-  while (bits < 18 && (std::size_t{1} << bits) < total / 4) ++bits;
+  while (bits < 18 && (std::size_t{1} << bits) < total / 16) ++bits;
   gramBits_ = bits;
   grams_.assign(std::size_t{1} << bits, {});
   for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) IndexGrams(id);

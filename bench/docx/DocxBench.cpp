@@ -1,0 +1,166 @@
+// Filling a template-like report: open the file, replace every placeholder
+// in the main text and in the primary footer and header of each section the
+// way the export does (three calls per story), save under a new name.
+// Arg: scale; 1 is a main part of about 150 KB with 230 fields used one to
+// three times each, 10 is ten times both.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WordApi.h"
+
+namespace {
+
+const char* const kNs =
+    R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+    R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+
+// Names with shared beginnings, as a report's fields have ("sigmaMy1",
+// "sigmaMz1", "eta1").
+std::string FieldName(int i) {
+  static const char* const stems[] = {"sigmaMy", "sigmaMz", "eta", "kmod", "Md", "Vd", "fmd", "u"};
+  return stems[i % 8] + std::to_string(i / 8);
+}
+
+std::string Run(const std::string& text, bool bold = false) {
+  return std::string("<w:r w:rsidR=\"00A3B1C2\">") + (bold ? "<w:rPr><w:b/></w:rPr>" : "") +
+         "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+
+// One paragraph that uses a placeholder, every fourth one split over runs
+// by a proofing mark as editors leave them.
+std::string Paragraph(const std::string& name, int k) {
+  std::string p = "<w:p w:rsidR=\"00B2C3D4\"><w:pPr><w:pStyle w:val=\"Tijelo\"/></w:pPr>" +
+                  Run("Vrijednost prema izrazu (6." + std::to_string(k % 40) + ") iznosi ");
+  if (k % 4 == 0) {
+    p += Run("{" + name.substr(0, 2)) + "<w:proofErr w:type=\"spellStart\"/>" +
+         Run(name.substr(2) + "}", true) + "<w:proofErr w:type=\"spellEnd\"/>";
+  } else {
+    p += Run("{" + name + "}", true);
+  }
+  return p + Run(" N/mm², što zadovoljava.") + "</w:p>";
+}
+
+struct Template {
+  std::string path;
+  std::vector<std::string> names;
+  std::size_t mainBytes = 0;
+};
+
+void Add(zip_t* za, const std::string& name, const std::string& data) {
+  zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
+  zip_file_add(za, name.c_str(), s, 0);
+}
+
+Template Build(const std::string& folder, int scale) {
+  Template t;
+  const int fields = 230 * scale;
+  for (int i = 0; i < fields; ++i) t.names.push_back(FieldName(i));
+  std::string body;
+  int k = 0;
+  for (int use = 0; use < 3; ++use)
+    for (int i = 0; i < fields; ++i)
+      if (use == 0 || (use == 1 && i % 2 == 0) || (use == 2 && i % 5 == 0))
+        body += Paragraph(t.names[i], k++);
+  const std::string decl = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+  const std::string main =
+      decl + "<w:document" + kNs + "><w:body>" + body +
+      "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH\"/>"
+      "<w:footerReference w:type=\"default\" r:id=\"rF\"/></w:sectPr></w:body></w:document>";
+  t.mainBytes = main.size();
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  t.path = folder + "/template-" + std::to_string(scale) + ".docx";
+  int err = 0;
+  zip_t* za = zip_open(t.path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  const std::string types =
+      decl +
+      R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+      R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+      R"(<Default Extension="xml" ContentType="application/xml"/>)"
+      R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+  const std::string rootRels =
+      decl +
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+      "<Relationship Id=\"rId1\" Type=\"" + rel +
+      "officeDocument\" Target=\"word/document.xml\"/>" + "</Relationships>";
+  const std::string mainRels =
+      decl +
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+      "<Relationship Id=\"rH\" Type=\"" + rel + "header\" Target=\"header1.xml\"/>" +
+      "<Relationship Id=\"rF\" Type=\"" + rel + "footer\" Target=\"footer1.xml\"/></Relationships>";
+  const std::string header = decl + "<w:hdr" + kNs + "><w:p>" +
+                             Run("{" + t.names[0] + "} – {" + t.names[1] + "}") + "</w:p></w:hdr>";
+  const std::string footer =
+      decl + "<w:ftr" + kNs + "><w:p>" + Run("Stranica – {" + t.names[2] + "}") + "</w:p></w:ftr>";
+  Add(za, "[Content_Types].xml", types);
+  Add(za, "_rels/.rels", rootRels);
+  Add(za, "word/document.xml", main);
+  Add(za, "word/_rels/document.xml.rels", mainRels);
+  Add(za, "word/header1.xml", header);
+  Add(za, "word/footer1.xml", footer);
+  zip_close(za);
+  return t;
+}
+
+void ReplaceAll(const std::shared_ptr<WordRange>& range, const std::string& find,
+                const std::string& value) {
+  range->Find()->ClearFormatting();
+  range->Find()->Replacement()->ClearFormatting();
+  WordExecuteSettings s;
+  s.FindText = find;
+  s.ReplaceWith = value;
+  range->Find()->Execute(s);
+}
+
+void BM_FillTemplate(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("docx_bench." + std::to_string(getpid())))
+          .string();
+  std::filesystem::create_directories(folder);
+  const Template t = Build(folder, scale);
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < t.names.size(); ++i)
+    values.push_back(i % 3 ? std::to_string(1000 + i) + ",25" : "Zadovoljava (η = 0,87)");
+
+  auto app = CreateDocxApplication();
+  for (auto _ : state) {
+    WordOpenSettings open;
+    open.FileName = t.path;
+    auto doc = app->Documents()->Open(open);
+    for (std::size_t i = 0; i < t.names.size(); ++i) {
+      const std::string find = "{" + t.names[i] + "}";
+      ReplaceAll(doc->Content(), find, values[i]);
+      std::set<std::string> done;
+      auto sections = doc->Sections();
+      for (int s = 1; s <= sections->Count(); ++s)
+        for (auto range : {sections->Item(s)->Footers()->Item(1)->Range(),
+                           sections->Item(s)->Headers()->Item(1)->Range()})
+          if (done.insert(range->StoryName()).second) ReplaceAll(range, find, values[i]);
+    }
+    WordSaveAsSettings save;
+    save.FileName = folder + "/report.docx";
+    doc->SaveAs(save);
+    doc->Close(wdDoNotSaveChanges);
+  }
+  state.counters["main_part_KB"] = static_cast<double>(t.mainBytes) / 1024.0;
+  state.counters["fields"] = static_cast<double>(t.names.size());
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_FillTemplate)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

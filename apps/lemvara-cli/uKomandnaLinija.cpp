@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "UWordReplace.h"
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 #include "uProracun.h"
@@ -14,12 +15,15 @@ namespace {
 
 constexpr const char* Pomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
+    "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "\n"
     "Proračun lemvare za svaku ulaznu datoteku (.lmv); \"-\" čita standardni ulaz.\n"
     "\n"
     "  (bez opcije)  ispisuje tekstualni izvještaj proračuna\n"
     "  --fields      ispisuje 230 polja predloška, jedno ime=vrijednost po retku\n"
     "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku\n"
+    "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
+    "  --template P  predložak za --docx (zadano: Lemvara_predlozak.docx uz program)\n"
     "  --help        ova pomoć\n"
     "\n"
     "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta (LANG, LC_NUMERIC).\n"
@@ -268,7 +272,7 @@ void PisiRezultat(JsonPisac& j, const TRezultat& r) {
   j.Zatvori();
 }
 
-enum class Nacin { Izvjestaj, Polja, Json };
+enum class Nacin { Izvjestaj, Polja, Json, Word };
 
 std::string BezCR(std::string s) {
   std::string t;
@@ -294,11 +298,15 @@ std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRe
 }
 
 int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istream& ulaz,
-                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli) {
+                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli,
+                          const std::string& zadaniPredlozak) {
   Nacin nacin = Nacin::Izvjestaj;
   std::vector<std::string> datoteke;
   bool opcije = true;
-  for (const std::string& a : argumenti) {
+  std::string izlazDocx;
+  std::string predlozak = zadaniPredlozak;
+  for (size_t i = 0; i < argumenti.size(); ++i) {
+    const std::string& a = argumenti[i];
     if (opcije && a == "--") {
       opcije = false;
     } else if (opcije && (a == "--help" || a == "-h")) {
@@ -308,6 +316,17 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       nacin = Nacin::Polja;
     } else if (opcije && a == "--json") {
       nacin = Nacin::Json;
+    } else if (opcije && (a == "--docx" || a == "--template")) {
+      if (i + 1 == argumenti.size() || argumenti[i + 1].empty()) {
+        greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << Pomoc;
+        return 2;
+      }
+      if (a == "--docx") {
+        nacin = Nacin::Word;
+        izlazDocx = argumenti[++i];
+      } else {
+        predlozak = argumenti[++i];
+      }
     } else if (opcije && a.size() > 1 && a[0] == '-') {
       greske << "lemvara-cli: nepoznata opcija " << a << "\n" << Pomoc;
       return 2;
@@ -317,6 +336,10 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
   }
   if (datoteke.empty()) {
     greske << "lemvara-cli: nije zadana ulazna datoteka\n" << Pomoc;
+    return 2;
+  }
+  if (nacin == Nacin::Word && datoteke.size() != 1) {
+    greske << "lemvara-cli: --docx traži točno jednu ulaznu datoteku\n" << Pomoc;
     return 2;
   }
 
@@ -370,6 +393,16 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       case Nacin::Json:
         izlaz << JsonProracuna(ime, u, r) << "\n";
         break;
+      case Nacin::Word: {
+        std::vector<std::string> polja;
+        PopuniPolja(u, r, polja, simboli);
+        std::string greska;
+        if (!CreateWordReport(predlozak, izlazDocx, polja, greska)) {
+          greske << ime << ": " << BezCR(greska) << "\n";
+          status = 1;
+        }
+        break;
+      }
     }
     prvi = false;
   }

@@ -12,9 +12,11 @@
 // from `ulaz` and writing results to `izlaz` and messages to `greske`.
 // Returns the exit status: 0 when every file was calculated, 1 when a file
 // could not be read or was refused by the calculation (the others are still
-// processed), 2 for a usage error.
+// processed), 2 for a usage error. `zadaniPredlozak` is the Word template
+// that --docx fills when no --template is given.
 int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istream& ulaz,
-                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli);
+                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli,
+                          const std::string& zadaniPredlozak = {});
 
 // The input and every field of the result and its five combinations as one
 // JSON object on one line, keys spelled as the record fields, numbers in the

@@ -1,0 +1,71 @@
+// The command line's --docx: the Word report of one input file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "uKomandnaLinija.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;  // "OUT" and "TEMPLATE" are filled in
+  int status;
+  const char* error;  // a part of the error output, "" for none
+  bool written;
+};
+
+std::ostream& operator<<(std::ostream& os, const CliCase& c) { return os << c.name; }
+
+class WordCli : public ::testing::TestWithParam<CliCase> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lemvara_cli_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  fs::path root;
+};
+
+TEST_P(WordCli, WritesTheReportOfOneFile) {
+  const CliCase& c = GetParam();
+  const std::string out = (root / "izvjestaj.docx").string();
+  std::vector<std::string> args;
+  for (const std::string& a : c.args) {
+    args.push_back(a == "OUT" ? out : a == "TEMPLATE" ? LEMVARA_TEMPLATE_DOCX : a);
+  }
+  std::istringstream in("");  // "-" reads no keys: the default input
+  std::ostringstream stdout_, stderr_;
+
+  const int status =
+      PokreniKomandnuLiniju(args, in, stdout_, stderr_, TSimboli{}, (root / "nema.docx").string());
+
+  EXPECT_EQ(status, c.status) << c.name << "\n" << stderr_.str();
+  EXPECT_NE(stderr_.str().find(c.error), std::string::npos) << c.name << "\n" << stderr_.str();
+  if (!*c.error) {
+    EXPECT_EQ(stderr_.str(), "") << c.name;
+  }
+  std::ifstream report(out, std::ios::binary);
+  char magic[2] = {};
+  report.read(magic, 2);
+  EXPECT_EQ(report && magic[0] == 'P' && magic[1] == 'K', c.written) << c.name;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Args, WordCli, ::testing::Values(
+    CliCase{"template given",   {"--docx", "OUT", "--template", "TEMPLATE", "-"}, 0, "",                                  true},
+    CliCase{"default template", {"--docx", "OUT", "-"},                           1, "Word predložak nije pronađen:",     false},
+    CliCase{"no output path",   {"-", "--docx"},                                  2, "opciji --docx nedostaje putanja",   false},
+    CliCase{"two input files",  {"--docx", "OUT", "-", "-"},                      2, "točno jednu ulaznu datoteku",       false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+// clang-format on
+
+}  // namespace

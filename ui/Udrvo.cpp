@@ -197,8 +197,8 @@ void TFormGlavna::IzgradiUlaznuStranicu() {
   polje(Edit18, "Edit18", 307, 56, 48, 30);
   oznaka(Label14, "Label14", 15, 90, 139, 18, "Klasa uporabljivosti:", desno);
   lista(ComboBox2, "ComboBox2", 160, 85);
-  ComboBox2->addItems({QStringLiteral("klasa 1"), QStringLiteral("klasa 2"),
-                       QStringLiteral("klasa 3")});
+  ComboBox2->addItems(
+      {QStringLiteral("klasa 1"), QStringLiteral("klasa 2"), QStringLiteral("klasa 3")});
 
   oznaka(Label1, "Label1", 13, 133, 57, 18, "Presjek:", desno);
   oznaka(Label3, "Label3", 20, 169, 18, 18, "b=", lijevo);
@@ -354,8 +354,8 @@ void TFormGlavna::FormCreate() {
   // 5. Change handlers of the input page.
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormGlavna::KlasaPromijenjena);
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TFormGlavna::OznaciPromjenu);
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
-                       Edit18}) {
+  for (QLineEdit* e :
+       {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit18}) {
     connect(e, &QLineEdit::textChanged, this, &TFormGlavna::OznaciPromjenu);
   }
 
@@ -424,10 +424,9 @@ QLineEdit* TFormGlavna::NovoPolje(QWidget* roditelj, int lijevo, int vrh, int si
 
 void TFormGlavna::IzradiTablice() {
   QWidget* s = Rezultati;
-  auto* naslov =
-      new QLabel(U8("Karakteristične vrijednosti materijala (N/mm2, kg/m3) - HRN EN "
-                    "338:2016, HRN EN 14080:2013"),
-                 s);
+  auto* naslov = new QLabel(U8("Karakteristične vrijednosti materijala (N/mm2, kg/m3) - HRN EN "
+                               "338:2016, HRN EN 14080:2013"),
+                            s);
   naslov->move(8, 7);
   naslov->adjustSize();
 
@@ -458,7 +457,7 @@ void TFormGlavna::IzradiTablice() {
     }
     sgMaterijali->setItem(red, stupac, c);
   };
-  const char* const zaglavlja[] = {"Klasa", "fm,k",    "ft,0,k", "fc,0,k", "fc,90,k", "fv,k",
+  const char* const zaglavlja[] = {"Klasa",   "fm,k",  "ft,0,k", "fc,0,k", "fc,90,k", "fv,k",
                                    "E0,mean", "E0,05", "Gmean",  "rho k",  "rho mean"};
   for (int k = 0; k < 11; ++k) celija(0, k, QString::fromLatin1(zaglavlja[k]));
   // "0.0" for strengths and "0" (no grouping) for moduli and densities.
@@ -612,9 +611,8 @@ void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
   {
     const QSignalBlocker b1(ComboBox1), b2(ComboBox2);
     ComboBox1->setCurrentIndex(ulaz.Klasa >= 0 && ulaz.Klasa < BrojKlasa ? ulaz.Klasa : -1);
-    ComboBox2->setCurrentIndex(ulaz.KlasaUporabe >= 1 && ulaz.KlasaUporabe <= 3
-                                   ? ulaz.KlasaUporabe - 1
-                                   : -1);
+    ComboBox2->setCurrentIndex(
+        ulaz.KlasaUporabe >= 1 && ulaz.KlasaUporabe <= 3 ? ulaz.KlasaUporabe - 1 : -1);
   }
   Edit18->setText(Broj(ulaz.GamaM));
   Edit2->setText(Broj(ulaz.b));
@@ -746,15 +744,16 @@ void TFormGlavna::BitBtn3Click() {
     // Every text first, so that a failure here leaves the window as it was.
     QString izvjestaj = QString::fromStdString(IzvjestajTekst(Ulaz, Rezultat, simboli_));
     izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString p0 = U8("Max. iskoristivost: ") +
-                       QString::fromStdString(PostotakTekst(Rezultat.etaMax));
+    const QString p0 =
+        U8("Max. iskoristivost: ") + QString::fromStdString(PostotakTekst(Rezultat.etaMax));
     const QString p1 =
         Rezultat.Zadovoljava ? QStringLiteral("ZADOVOLJAVA") : QStringLiteral("NE ZADOVOLJAVA");
-    const QString p2 = Rezultat.Fodiz > 0
-                           ? QStringLiteral("Sidrenje na odizanje: ") +
-                                 QString::fromStdString(FormatirajBroj(2, Rezultat.Fodiz, simboli_)) +
-                                 QStringLiteral(" kN po osloncu")
-                           : QStringLiteral("Nema odizanja");
+    const QString p2 =
+        Rezultat.Fodiz > 0
+            ? QStringLiteral("Sidrenje na odizanje: ") +
+                  QString::fromStdString(FormatirajBroj(2, Rezultat.Fodiz, simboli_)) +
+                  QStringLiteral(" kN po osloncu")
+            : QStringLiteral("Nema odizanja");
 
     RezultatAktualan = true;
     MemoIzvjestaj->setPlainText(izvjestaj);

@@ -91,14 +91,14 @@ class TFormGlavna : public QMainWindow {
   bool ProcitajUlaz(TUlaz& ulaz);
 
  public slots:
-  void BitBtn3Click();   // Calculate (button, Alati menu, F9)
-  void Button5Click();   // Word results (button, Alati menu, F10)
-  void NoviClick();      // File, "Novi"
-  void OtvoriClick();    // File, "Otvori..."
-  void SpremiClick();    // File, "Spremi..."
-  void IzlazClick();     // File, "Izlaz"
-  void OProgramuClick(); // Pomoć, "O programu..."
-  void UputeClick();     // Pomoć, "Upute..."
+  void BitBtn3Click();    // Calculate (button, Alati menu, F9)
+  void Button5Click();    // Word results (button, Alati menu, F10)
+  void NoviClick();       // File, "Novi"
+  void OtvoriClick();     // File, "Otvori..."
+  void SpremiClick();     // File, "Spremi..."
+  void IzlazClick();      // File, "Izlaz"
+  void OProgramuClick();  // Pomoć, "O programu..."
+  void UputeClick();      // Pomoć, "Upute..."
 
  private slots:
   void KlasaPromijenjena();
@@ -157,9 +157,8 @@ class TFormGlavna : public QMainWindow {
   TGrupa* gbPostavke = nullptr;
   QComboBox *cbTrajSnijeg = nullptr, *cbTrajVjetar = nullptr;
   QCheckBox *chkVlastitaTezina = nullptr, *chkGornjiRubPridrzan = nullptr;
-  QLineEdit *edDuljinaLezaja = nullptr, *edKc90 = nullptr, *edPsi0S = nullptr,
-            *edPsi0W = nullptr, *edGranInst = nullptr, *edGranNetFin = nullptr,
-            *edGranFin = nullptr;
+  QLineEdit *edDuljinaLezaja = nullptr, *edKc90 = nullptr, *edPsi0S = nullptr, *edPsi0W = nullptr,
+            *edGranInst = nullptr, *edGranNetFin = nullptr, *edGranFin = nullptr;
   QWidget* tsIzvjestaj = nullptr;
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;

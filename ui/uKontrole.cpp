@@ -1,10 +1,11 @@
 #include "uKontrole.h"
 
+#include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <qdrawutil.h>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -42,12 +43,15 @@ namespace {
 
 // Same wording as the check lines of the text report.
 const char* const kNaziviProvjera[TGrafikonIskoristivosti::BrojProvjera] = {
-    "Dvoosno savijanje (6.11/6.12)",  "Posmik (6.13)",
-    "Bočno torzijsko izvijanje (6.33)", "Tlak okomito na vlakanca (6.3)",
-    "Trenutni progib w_inst,Q",        "Konačni neto progib w_net,fin",
+    "Dvoosno savijanje (6.11/6.12)",
+    "Posmik (6.13)",
+    "Bočno torzijsko izvijanje (6.33)",
+    "Tlak okomito na vlakanca (6.3)",
+    "Trenutni progib w_inst,Q",
+    "Konačni neto progib w_net,fin",
     "Konačni progib w_fin"};
 
-constexpr int kRub = 6;         // margin around the chart, px
+constexpr int kRub = 6;           // margin around the chart, px
 constexpr int kRazmakTeksta = 8;  // gap between a name or bar and the next text, px
 
 }  // namespace
@@ -115,8 +119,8 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
     }
   }
   const auto xZa = [&](double e) {
-    return x0 + static_cast<int>(std::lround(std::clamp(e, 0.0, najvise) / najvise *
-                                             std::max(sirinaTraka, 1)));
+    return x0 + static_cast<int>(
+                    std::lround(std::clamp(e, 0.0, najvise) / najvise * std::max(sirinaTraka, 1)));
   };
 
   const QColor tekst = palette().color(QPalette::Text);
@@ -151,7 +155,7 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
   }
   if (!imaRezultat_) {
     p.setPen(palette().color(QPalette::PlaceholderText));
-    p.drawText(QRect(x0, vrh, std::max(sirinaTraka, 0), BrojProvjera * redak),
-               Qt::AlignCenter, QStringLiteral("Iskoristivosti se prikazuju nakon proračuna."));
+    p.drawText(QRect(x0, vrh, std::max(sirinaTraka, 0), BrojProvjera * redak), Qt::AlignCenter,
+               QStringLiteral("Iskoristivosti se prikazuju nakon proračuna."));
   }
 }

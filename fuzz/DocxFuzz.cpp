@@ -1,0 +1,97 @@
+// Feeds arbitrary bytes to the package reader, then replaces, saves and
+// reads the result back. The first byte chooses what the rest is:
+//   'X'  the main part's XML, wrapped in an otherwise valid package, so the
+//        fuzzer works on the markup that find-and-replace walks;
+//   else the whole package file.
+// A WordError is the expected answer to bad input; anything else (a crash,
+// a sanitizer report, a saved package that cannot be read back) is a fault.
+#include <zip.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "DocxPackage.h"
+#include "WordApi.h"
+
+namespace {
+
+// A package around `document` in memory; "" when libzip fails.
+std::string Wrap(const std::string& document) {
+  static const std::string rels =
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+      R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+      R"(relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+  static const std::string mainRels =
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+      R"(<Relationship Id="h" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+      R"(relationships/header" Target="header1.xml"/></Relationships>)";
+  static const std::string header =
+      R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+      R"(<w:p><w:r><w:t>{x}</w:t></w:r></w:p></w:hdr>)";
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* za = src ? zip_open_from_source(src, ZIP_TRUNCATE, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!za) {
+    if (src) zip_source_free(src);
+    return "";
+  }
+  zip_source_keep(src);
+  auto add = [za](const char* name, const std::string& data) {
+    zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
+    if (s && zip_file_add(za, name, s, 0) < 0) zip_source_free(s);
+  };
+  add("_rels/.rels", rels);
+  add("word/document.xml", document);
+  add("word/_rels/document.xml.rels", mainRels);
+  add("word/header1.xml", header);
+  std::string out;
+  if (zip_close(za) == 0 && zip_source_open(src) == 0) {
+    char buf[4096];
+    zip_int64_t n;
+    while ((n = zip_source_read(src, buf, sizeof buf)) > 0)
+      out.append(buf, static_cast<std::size_t>(n));
+    zip_source_close(src);
+  } else {
+    zip_discard(za);
+  }
+  zip_source_free(src);
+  return out;
+}
+
+void Exercise(docx::Package& pkg) {
+  const auto value = docx::PrepareReplacement("a&<\t\r\nb {x}");
+  pkg.Main().Execute("{x}", value, 2);
+  pkg.Main().Execute("x", {}, 1);
+  pkg.Main().Text();
+  for (const docx::SectionInfo& s : pkg.Sections())
+    for (const std::string& name : s.headers)
+      if (docx::Story* story = name.empty() ? nullptr : pkg.FindStory(name))
+        story->Execute("{x}", value, 2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string bytes = data[0] == 'X' ? Wrap(input) : input;
+  std::string saved;
+  try {
+    auto pkg = docx::Package::Load(bytes, "fuzz.docx");
+    Exercise(*pkg);
+    saved = pkg->Serialize();
+  } catch (const WordError&) {
+    return 0;
+  }
+  // What the component wrote, it must read.
+  try {
+    auto again = docx::Package::Load(saved, "saved.docx");
+    again->Main().Text();
+  } catch (const WordError&) {
+    std::abort();
+  }
+  return 0;
+}

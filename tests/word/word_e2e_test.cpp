@@ -63,9 +63,11 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
   return out + s.substr(pos);
 }
 
-std::vector<std::string> DefaultFields() {
+// The field list of the default input, with another title when one is given.
+std::vector<std::string> DefaultFields(const std::string& naslov = {}) {
   TUlaz u;
   ZadaniUlaz(u);
+  if (!naslov.empty()) u.Naslov = naslov;
   TRezultat r;
   std::string poruka;
   Proracunaj(u, r, poruka);
@@ -97,8 +99,13 @@ class WordReportEndToEnd : public ::testing::Test {
   TWordEnvironment env;
 };
 
-TEST_F(WordReportEndToEnd, DefaultInputFillsEveryPlaceholderOfTheShippedTemplate) {
-  const std::vector<std::string> polja = DefaultFields();
+// Titles: the default; one of 450 characters with markup characters, which
+// goes into the main text and into a header that two sections share.
+class ShippedTemplate : public WordReportEndToEnd,
+                        public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedTemplate, EveryPlaceholderIsFilledWithItsValue) {
+  const std::vector<std::string> polja = DefaultFields(GetParam());
   ASSERT_EQ(polja.size(), 230u);
   Write(out, "old report");
   std::string error;
@@ -128,11 +135,22 @@ TEST_F(WordReportEndToEnd, DefaultInputFillsEveryPlaceholderOfTheShippedTemplate
   }
 }
 
+std::string LongTitle() {
+  std::string t;
+  while (t.size() < 450) t += "Krov & <garaža> \"A\" 'B' ";
+  return t.substr(0, 450);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ShippedTemplate, ::testing::Values("", LongTitle()),
+                         [](const auto& info) { return "Title" + std::to_string(info.index); });
+
 TEST_F(WordReportEndToEnd, ReportOpensWithPythonDocx) {
   const std::string python = LEMVARA_PYTHON_DOCX;
   if (python.empty()) GTEST_SKIP() << "no python3 with the docx module";
   std::string error;
-  ASSERT_TRUE(CreateWordReport(LEMVARA_TEMPLATE_DOCX, out, DefaultFields(), error, env)) << error;
+  ASSERT_TRUE(CreateWordReport(LEMVARA_TEMPLATE_DOCX, out, DefaultFields("Krov & <garaža> \"A\""),
+                               error, env))
+      << error;
 
   const fs::path script = root / "check.py";
   Write(script,
@@ -144,7 +162,7 @@ TEST_F(WordReportEndToEnd, ReportOpensWithPythonDocx) {
         "    texts += [p.text for p in s.header.paragraphs + s.footer.paragraphs]\n"
         "assert len(d.sections) >= 2\n"
         "assert not any('{' in t for t in texts), [t for t in texts if '{' in t]\n"
-        "assert any('Proračun lemvare' in t for t in texts)\n");
+        "assert any('Krov & <garaža> \"A\"' in t for t in texts)\n");
   const std::string command = "'" + python + "' '" + script.string() + "' '" + out + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

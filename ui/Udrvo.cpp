@@ -315,11 +315,8 @@ void TFormGlavna::FormCreate() {
   IzradiTablice();
   IzradiRezultate();
 
-  // 3. File dialogs, shared by the file commands.
-  SaveDialog = new QFileDialog(this);
-  SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-  OpenDialog = new QFileDialog(this);
-  OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+  // 3. The file dialogs are made on first use (DajSaveDialog, DajOpenDialog):
+  // building one takes longer than all the rest of the window.
 
   // 4. Menu captions and handlers; the two Alati commands.
   Open1->setText(QStringLiteral("Novi"));
@@ -395,6 +392,22 @@ void TFormGlavna::FormCreate() {
   RezultatAktualan = false;
   PageControl1->setCurrentWidget(Lemvara);
   ComboBox1->setFocus();
+}
+
+QFileDialog& TFormGlavna::DajSaveDialog() {
+  if (!SaveDialog) {
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+  }
+  return *SaveDialog;
+}
+
+QFileDialog& TFormGlavna::DajOpenDialog() {
+  if (!OpenDialog) {
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+  }
+  return *OpenDialog;
 }
 
 void TFormGlavna::PopuniKlase() {

@@ -121,6 +121,10 @@ class TFormGlavna : public QMainWindow {
   template <class F>
   void Naredba(F&& naredba);
   QString Broj(double x) const;
+  // The file dialogs shared by the file commands, owned by the window and
+  // made on first use; they keep their settings between uses.
+  QFileDialog& DajSaveDialog();
+  QFileDialog& DajOpenDialog();
 
   std::unique_ptr<TDijalozi> vlastitiDijalozi_;
   TDijalozi* dijalozi_ = nullptr;
@@ -162,7 +166,7 @@ class TFormGlavna : public QMainWindow {
   QWidget* tsIzvjestaj = nullptr;
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
-  QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;
+  QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
   TUlaz Ulaz;
   TRezultat Rezultat;

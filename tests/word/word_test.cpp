@@ -303,6 +303,13 @@ TEST_F(CreateWordReportTest, FillsSavesAndHandsTheReportToTheViewer) {
   EXPECT_TRUE(pauses.empty());
 }
 
+TEST_F(CreateWordReportTest, OpensAtTheFourthAttemptThroughTheGivenSleeper) {
+  w.openFailures = 3;
+  ASSERT_TRUE(Run()) << error;
+  EXPECT_EQ(w.openAttempts, 4);
+  EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(1000)));
+}
+
 TEST_F(CreateWordReportTest, EntriesAreSplitAtTheFirstEqualsAndWorkedOffInOrder) {
   w.stories = {{"main", "{a}|{b}|{c}|{=x}|{d}"}};
   w.sections = {{}};

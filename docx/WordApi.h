@@ -88,6 +88,8 @@ struct WordExecuteSettings {
   int Wrap = wdFindStop;           // 0 stop at the end of the range, 1 continue, 2 ask
   bool Format = false;             // formatting is part of the search
   // Replacement text; unset: the replacement object's Text. Taken literally.
+  // Invalid UTF-8 is dropped, so a long value handed over in pieces must be
+  // cut between characters, never inside one.
   std::optional<std::string> ReplaceWith;
   int Replace = wdReplaceAll;  // 0 find only, 1 replace the first match, 2 every match
 };

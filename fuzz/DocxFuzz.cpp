@@ -41,7 +41,13 @@ std::string Wrap(const std::string& document) {
   zip_source_keep(src);
   auto add = [za](const char* name, const std::string& data) {
     zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
-    if (s && zip_file_add(za, name, s, 0) < 0) zip_source_free(s);
+    zip_int64_t index = s ? zip_file_add(za, name, s, 0) : -1;
+    if (index < 0) {
+      if (s) zip_source_free(s);
+      return;
+    }
+    // Stored, not deflated: the fuzzer's time goes to the reader instead.
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   };
   add("_rels/.rels", rels);
   add("word/document.xml", document);

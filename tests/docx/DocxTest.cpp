@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <set>
@@ -398,6 +399,10 @@ TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
 
   s.FileName = dir_.File("no-such-folder/out.docx");
   EXPECT_THROW(doc->SaveAs(s), WordError);
+  std::filesystem::create_directory(dir_.File("folder"));
+  s.FileName = dir_.File("folder");
+  EXPECT_THROW(doc->SaveAs(s), WordError);
+  std::filesystem::remove(dir_.File("folder"));
   s.FileFormat = 0;
   s.FileName = dir_.File("other.docx");
   EXPECT_THROW(doc->SaveAs(s), WordError);

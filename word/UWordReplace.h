@@ -79,7 +79,8 @@ struct TWordEnvironment {
   // the working copy that holds it). Empty: nothing is shown. Its errors are
   // ignored: the report is written by then.
   std::function<void(const std::string& path)> Viewer;
-  // Folder of the working copy. Empty: TMPDIR, else /tmp.
+  // Folder of the working copy. Empty: the system's temporary folder
+  // (TMPDIR, else the system default), else the template's own folder.
   std::string TempFolder;
   // Milliseconds since an arbitrary start, wrapping at 2^32; seeds the name
   // of the working copy. Empty: the system's monotonic clock.

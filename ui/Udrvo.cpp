@@ -68,6 +68,9 @@ QFont FontPisma(const QStringList& obitelji, QFont::StyleHint stil) {
 QFont FontArial(int piksela) {
   QFont f = FontPisma({"Arial", "Liberation Sans"}, QFont::SansSerif);
   f.setPixelSize(piksela);
+  // The designed captions were measured with hinted glyph widths, about 4 %
+  // narrower than the same font's exact widths drawn here.
+  f.setStretch(96);
   return f;
 }
 
@@ -191,7 +194,8 @@ void TFormGlavna::IzgradiUlaznuStranicu() {
   polje(Edit1, "Edit1", 63, 19, 266, 22);
   oznaka(Label9, "Label9", 76, 60, 78, 18, "Klasa drva:", desno);
   lista(ComboBox1, "ComboBox1", 160, 56);
-  oznaka(Label31, "Label31", 274, 57, 14, 26, "γ", lijevo);
+  // γ hugs its subscript m, whose label starts right after it.
+  oznaka(Label31, "Label31", 274, 57, 14, 26, "γ", desno);
   oznaka(Label42, "Label42", 289, 72, 11, 15, "m", lijevo);
   Label42->setFont(FontArial(12));
   polje(Edit18, "Edit18", 307, 56, 48, 30);

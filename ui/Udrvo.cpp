@@ -249,6 +249,14 @@ void TFormGlavna::IzgradiUlaznuStranicu() {
   connect(BitBtn3, &QPushButton::clicked, this, &TFormGlavna::BitBtn3Click);
   connect(Button5, &QPushButton::clicked, this, &TFormGlavna::Button5Click);
 
+  // Screen readers name each box after its caption.
+  const std::pair<QLabel*, QWidget*> opisi[] = {
+      {Label24, Edit1},  {Label9, ComboBox1}, {Label31, Edit18}, {Label14, ComboBox2},
+      {Label3, Edit2},   {Label6, Edit3},     {Label8, Edit5},   {Label18, Edit9},
+      {Label20, Edit10}, {Label4, Edit4},     {Label10, Edit6},  {Label12, Edit7},
+      {Label13, Edit8}};
+  for (const auto& [oznaka, kontrola] : opisi) oznaka->setBuddy(kontrola);
+
   // Tab positions 0, 1, 2, ... as designed.
   const QWidget* redoslijed[] = {ComboBox1, Edit1,  ComboBox2, Edit2, BitBtn3,
                                  Button5,   Edit18, Edit3,     Edit5, Edit4,
@@ -301,7 +309,6 @@ void TFormGlavna::IzgradiIzbornik() {
   stavka(About1, Open1, "Open1", false);
   stavka(About1, Close1, "Close1", false);
   stavka(About1, Close2, "Close2", false);
-  About1->addSeparator();
   stavka(About1, Exit2, "Exit2", true);
   izbornik(Tools1, "Tools1", "Alati");
   izbornik(About2, "About2", "Pomoć");
@@ -518,28 +525,29 @@ void TFormGlavna::IzradiTablice() {
     connect(c, &QCheckBox::toggled, this, &TFormGlavna::OznaciPromjenu);
   };
 
-  NovaOznaka(g, 12, 20, QStringLiteral("Trajanje snijega:"));
+  // The controls in focus order, then their captions.
   trajanje(cbTrajSnijeg, "cbTrajSnijeg", 20);
-  NovaOznaka(g, 12, 48, QStringLiteral("Trajanje vjetra:"));
   trajanje(cbTrajVjetar, "cbTrajVjetar", 48);
-  NovaOznaka(g, 12, 76, QStringLiteral("psi0 snijeg:"));
   polje(edPsi0S, "edPsi0S", 130, 76, 50);
-  NovaOznaka(g, 12, 104, QStringLiteral("psi0 vjetar:"));
   polje(edPsi0W, "edPsi0W", 130, 104, 50);
   kvacica(chkVlastitaTezina, "chkVlastitaTezina", 136, 250, "Dodati vlastitu težinu lemvare");
   kvacica(chkGornjiRubPridrzan, "chkGornjiRubPridrzan", 160, 330,
           "Gornji (tlačni) rub bočno pridržan pokrovom/daskama");
-
-  NovaOznaka(g, 300, 20, U8("Duljina ležaja la (mm):"));
   polje(edDuljinaLezaja, "edDuljinaLezaja", 470, 20, 60);
-  NovaOznaka(g, 300, 48, QStringLiteral("Koeficijent kc,90:"));
   polje(edKc90, "edKc90", 470, 48, 60);
-  NovaOznaka(g, 300, 76, QStringLiteral("Granica w_inst,Q:      L /"));
   polje(edGranInst, "edGranInst", 470, 76, 60);
-  NovaOznaka(g, 300, 104, QStringLiteral("Granica w_net,fin:     L /"));
   polje(edGranNetFin, "edGranNetFin", 470, 104, 60);
-  NovaOznaka(g, 300, 132, QStringLiteral("Granica w_fin:           L /"));
   polje(edGranFin, "edGranFin", 470, 132, 60);
+  NovaOznaka(g, 12, 20, QStringLiteral("Trajanje snijega:"))->setBuddy(cbTrajSnijeg);
+  NovaOznaka(g, 12, 48, QStringLiteral("Trajanje vjetra:"))->setBuddy(cbTrajVjetar);
+  NovaOznaka(g, 12, 76, QStringLiteral("psi0 snijeg:"))->setBuddy(edPsi0S);
+  NovaOznaka(g, 12, 104, QStringLiteral("psi0 vjetar:"))->setBuddy(edPsi0W);
+
+  NovaOznaka(g, 300, 20, U8("Duljina ležaja la (mm):"))->setBuddy(edDuljinaLezaja);
+  NovaOznaka(g, 300, 48, QStringLiteral("Koeficijent kc,90:"))->setBuddy(edKc90);
+  NovaOznaka(g, 300, 76, QStringLiteral("Granica w_inst,Q:      L /"))->setBuddy(edGranInst);
+  NovaOznaka(g, 300, 104, QStringLiteral("Granica w_net,fin:     L /"))->setBuddy(edGranNetFin);
+  NovaOznaka(g, 300, 132, QStringLiteral("Granica w_fin:           L /"))->setBuddy(edGranFin);
 
   NovaOznaka(g, 560, 20, QStringLiteral("HRN EN 1995-1-1:"));
   NovaOznaka(g, 560, 38, QStringLiteral("kmod - tablica 3.1"));

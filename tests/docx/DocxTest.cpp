@@ -159,6 +159,32 @@ TEST_F(DocxTest, ReplacementTakesTheFormattingOfTheRunWhereTheMatchBegins) {
   EXPECT_STREQ(runs[2].node().child("w:t").attribute("xml:space").value(), "preserve");
 }
 
+TEST_F(DocxTest, ManyFieldsInOrderFindTextThatEarlierValuesBrought) {
+  // Names sharing their first letters, every third placeholder split over
+  // runs, and each value carrying the placeholder of a field further down
+  // the list, which must then be found in the text it was written into.
+  const int n = 300;
+  auto name = [](int i) { return "{f" + std::to_string(i % 7) + "_" + std::to_string(i) + "}"; };
+  std::string body;
+  for (int i = 0; i < n; ++i) {
+    const std::string ph = name(i);
+    body += i % 3 == 0 ? P(R("a " + ph.substr(0, 3)) + R(ph.substr(3)) + R(" b"))
+                       : P(R("a " + ph + " b"));
+  }
+  auto doc = Open(Make(DocxEntries(body)));
+  for (int i = 0; i < n; ++i) {
+    const std::string value = "v" + std::to_string(i) + (i + 5 < n ? name(i + 5) : "");
+    ReplaceAll(doc->Content(), name(i), value);
+  }
+  std::string expected;
+  for (int i = 0; i < n; ++i) {
+    std::string chain;
+    for (int k = i; k < n; k += 5) chain += "v" + std::to_string(k);
+    expected += "a " + chain + " b\r";
+  }
+  EXPECT_EQ(SaveAndReread(*doc), expected);
+}
+
 struct ValueCase {
   const char* name;
   std::string value;

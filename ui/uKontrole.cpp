@@ -119,39 +119,49 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
     }
   }
   const auto xZa = [&](double e) {
-    return x0 + static_cast<int>(
-                    std::lround(std::clamp(e, 0.0, najvise) / najvise * std::max(sirinaTraka, 1)));
+    const double u = std::isfinite(e) ? std::clamp(e, 0.0, najvise) : najvise;
+    return x0 + static_cast<int>(std::lround(u / najvise * std::max(sirinaTraka, 1)));
   };
 
+  // Names and row stripes, then the bars, the 100 % line over them, and the
+  // percentages last on a clear ground so that the line never crosses them.
   const QColor tekst = palette().color(QPalette::Text);
+  const auto redak_ = [&](int i) { return QRect(kRub, vrh + i * redak, sirinaNaziva, redak); };
+  p.setPen(tekst);
   for (int i = 0; i < BrojProvjera; ++i) {
-    const QRect r(kRub, vrh + i * redak, sirinaNaziva, redak);
-    p.setPen(tekst);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, NazivProvjere(i));
+    p.drawText(redak_(i), Qt::AlignLeft | Qt::AlignVCenter, NazivProvjere(i));
     if (i % 2 == 0) {
-      p.fillRect(QRect(x0, r.top(), std::max(sirinaTraka, 0), redak), QColor(0, 0, 0, 12));
+      p.fillRect(QRect(x0, redak_(i).top(), std::max(sirinaTraka, 0), redak), QColor(0, 0, 0, 12));
     }
     if (!imaRezultat_) continue;
-    const double e = eta_[i];
-    const bool dobro = e <= GranicaIskoristenosti;
-    const QRect traka(x0, r.top() + 2, xZa(e) - x0, redak - 4);
-    p.fillRect(traka, dobro ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
-    p.setPen(tekst);
-    p.drawText(QRect(traka.right() + kRazmakTeksta, r.top(), sirinaPostotka, redak),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(PostotakTekst(e)));
+    const bool dobro = eta_[i] <= GranicaIskoristenosti;
+    p.fillRect(QRect(x0, redak_(i).top() + 2, xZa(eta_[i]) - x0, redak - 4),
+               dobro ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
   }
 
-  // The 100 % line over all rows, with its label in the scale row.
   if (sirinaTraka > 0) {
     const int x100 = xZa(1.0);
-    QPen crta(tekst, 1, Qt::DashLine);
-    p.setPen(crta);
+    p.setPen(QPen(tekst, 1, Qt::DashLine));
     p.drawLine(x100, vrh - 2, x100, vrh + BrojProvjera * redak);
     p.setPen(tekst);
     p.drawText(QRect(x100 - 40, kRub, 80, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral("100 %"));
-    p.drawText(QRect(x0, kRub, 40, fm.height()), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("0 %"));
+    // With a very large utilisation the 100 % mark moves left onto the 0 %.
+    const QString nula = QStringLiteral("0 %");
+    if (x0 + fm.horizontalAdvance(nula) + kRazmakTeksta <
+        x100 - fm.horizontalAdvance(QStringLiteral("100 %")) / 2) {
+      p.drawText(QRect(x0, kRub, 40, fm.height()), Qt::AlignLeft | Qt::AlignBottom, nula);
+    }
+  }
+
+  if (imaRezultat_) {
+    for (int i = 0; i < BrojProvjera; ++i) {
+      const QString postotak = QString::fromStdString(PostotakTekst(eta_[i]));
+      QRect mjesto(xZa(eta_[i]) + kRazmakTeksta / 2, redak_(i).top(),
+                   fm.horizontalAdvance(postotak) + kRazmakTeksta, redak);
+      p.fillRect(mjesto.adjusted(0, 1, 0, -1), palette().color(QPalette::Base));
+      p.drawText(mjesto, Qt::AlignCenter, postotak);
+    }
   }
   if (!imaRezultat_) {
     p.setPen(palette().color(QPalette::PlaceholderText));

@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -363,11 +364,19 @@ std::string Package::Serialize() const {
   auto fail = [this](const std::string& why) -> WordError {
     return WordError("Dokument \"" + displayName_ + "\" nije moguće zapisati: " + why + ".");
   };
+  // libzip writes the new archive into this source and may free the old
+  // bytes when it does, so it gets a copy of its own to free.
+  void* copy = std::malloc(bytes_.size());
+  if (!copy) throw fail("nema memorije");
+  std::memcpy(copy, bytes_.data(), bytes_.size());
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* src = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+  zip_source_t* src = zip_source_buffer_create(copy, bytes_.size(), 1, &error);
   zip_error_fini(&error);
-  if (!src) throw fail("nema memorije");
+  if (!src) {
+    std::free(copy);
+    throw fail("nema memorije");
+  }
   zip_error_init(&error);
   zip_t* za = zip_open_from_source(src, 0, &error);
   zip_error_fini(&error);

@@ -441,6 +441,22 @@ TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
   EXPECT_EQ(dir_.List(), (std::vector<std::string>{"in.docx", "out.docx"}));
 }
 
+TEST_F(DocxTest, SavesWhenOnlyTheLastEntryChanged) {
+  const std::string rel =
+      "<Relationship Id=\"rH1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/header\" Target=\"header1.xml\"/>";
+  auto doc = Open(Make(DocxEntries(
+      P(R("body")) + "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH1\"/></w:sectPr>",
+      {{"word/header1.xml", HeaderXml("hdr", P(R("H {x}")))}}, rel)));
+  ReplaceEverywhere(*doc, "{x}", "V");
+  for (int i = 0; i < 2; ++i) {
+    WordSaveAsSettings s;
+    s.FileName = dir_.File("out" + std::to_string(i) + ".docx");
+    doc->SaveAs(s);
+    EXPECT_EQ(Open(s.FileName)->Sections()->Item(1)->Headers()->Item(1)->Range()->Text(), "H V\r");
+  }
+}
+
 TEST_F(DocxTest, ReadOnlyClosedAndQuitDocumentsRefuseWork) {
   const std::string in = Make(DocxEntries(P(R("{x}"))));
   auto ro = Open(in, true);

@@ -116,14 +116,14 @@ QIcon IkonaProzora() {
 // Creation
 
 TFormGlavna::TFormGlavna(TDijalozi* dijalozi, const QLocale& lokal, QWidget* parent)
-    : QMainWindow(parent), dijalozi_(dijalozi), lokal_(lokal) {
+    : QMainWindow(parent), dijalozi_(dijalozi) {
   Q_INIT_RESOURCE(lemvara);
   if (!dijalozi_) {
     vlastitiDijalozi_ = NoviQtDijalozi();
     dijalozi_ = vlastitiDijalozi_.get();
   }
-  simboli_.decimalni = lokal_.decimalPoint().toStdString();
-  simboli_.grupa = lokal_.groupSeparator().toStdString();
+  simboli_.decimalni = lokal.decimalPoint().toStdString();
+  simboli_.grupa = lokal.groupSeparator().toStdString();
   decimalni_ = simboli_.decimalni;
 
   setObjectName(QStringLiteral("FormGlavna"));

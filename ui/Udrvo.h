@@ -128,7 +128,6 @@ class TFormGlavna : public QMainWindow {
 
   std::unique_ptr<TDijalozi> vlastitiDijalozi_;
   TDijalozi* dijalozi_ = nullptr;
-  QLocale lokal_;
   TSimboli simboli_;       // the locale's symbols for the report texts
   std::string decimalni_;  // the locale's decimal symbol for the edit boxes
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Udrvo.h"
@@ -253,6 +256,38 @@ TEST_F(ProzorTest, F9WithTheDefaultsShowsReportAndStatus) {
   Tipka(Qt::Key_F9);
   EXPECT_EQ(Izvjestaj(), prvi);
   EXPECT_EQ(Paneli()[0], "Max. iskoristivost: 119 %");
+}
+
+TEST_F(ProzorTest, ChartPaintsFailingChecksRedAndOthersGreen) {
+  // Counts the pixels of the two bar colours in the painted chart.
+  const auto boje = [this] {
+    const QImage slika = K<QWidget>("grIskoristivosti")->grab().toImage();
+    int crvenih = 0, zelenih = 0;
+    for (int y = 0; y < slika.height(); ++y) {
+      for (int x = 0; x < slika.width(); ++x) {
+        const QRgb c = slika.pixel(x, y);
+        crvenih += c == qRgb(0xd0, 0x38, 0x2c);
+        zelenih += c == qRgb(0x3c, 0xa0, 0x46);
+      }
+    }
+    return std::pair{crvenih, zelenih};
+  };
+  EXPECT_EQ(boje(), (std::pair{0, 0}));  // no bars before a calculation
+
+  Tipka(Qt::Key_F9);  // the defaults fail w_net,fin only
+  auto [crvenih, zelenih] = boje();
+  EXPECT_GT(crvenih, 0);
+  EXPECT_GT(zelenih, 0);
+
+  Stranica("Lemvara");
+  Upisi("Edit2", "30");
+  Upisi("Edit3", "30");
+  Upisi("Edit8", "-0,2");
+  Tipka(Qt::Key_F9);
+  ASSERT_TRUE(prozor->TrenutniRezultat().Zadovoljava);
+  std::tie(crvenih, zelenih) = boje();
+  EXPECT_EQ(crvenih, 0);
+  EXPECT_GT(zelenih, 0);
 }
 
 TEST_F(ProzorTest, TypedValuesGiveTheReportOfThatInput) {

@@ -10,11 +10,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -567,6 +570,48 @@ TEST_F(ProzorTest, ResizingMovesTheStatusBarAndGrowsTheReport) {
   QWidget* izvjestaj = K<QWidget>("tsIzvjestaj");
   auto* memo = K<QPlainTextEdit>("MemoIzvjestaj");
   EXPECT_EQ(memo->mapTo(izvjestaj, memo->rect().bottomRight()), izvjestaj->rect().bottomRight());
+}
+
+// The platform's boxes: caption, icon, one OK button, lines broken at CR LF.
+TEST(QtDijaloziTest, MessageBoxesHaveTheirCaptionIconAndOneOkButton) {
+  struct Red {
+    TVrstaPoruke vrsta;
+    const char* naslov;
+    QMessageBox::Icon ikona;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {TVrstaPoruke::Greska,      "Error",       QMessageBox::Critical},
+      {TVrstaPoruke::Upozorenje,  "Warning",     QMessageBox::Warning},
+      {TVrstaPoruke::Informacija, "Information", QMessageBox::Information},
+  };
+  // clang-format on
+  const std::unique_ptr<TDijalozi> dijalozi = NoviQtDijalozi();
+  QWidget vlasnik;
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.naslov);
+    QString naslov, tekst;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons gumbi;
+    bool modalna = false;
+    // Read the box while it is up, then close it as a user would.
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      naslov = box->windowTitle();
+      tekst = box->text();
+      ikona = box->icon();
+      gumbi = box->standardButtons();
+      modalna = box->isModal();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dijalozi->Poruka(&vlasnik, r.vrsta, QString::fromUtf8("Prvi redak\r\nDrugi ščćžđ"));
+    EXPECT_EQ(naslov, r.naslov);
+    EXPECT_EQ(ikona, r.ikona);
+    EXPECT_EQ(gumbi, QMessageBox::Ok);
+    EXPECT_TRUE(modalna);
+    EXPECT_EQ(tekst, QString::fromUtf8("Prvi redak\nDrugi ščćžđ"));
+  }
 }
 
 }  // namespace

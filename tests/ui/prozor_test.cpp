@@ -98,7 +98,11 @@ class ProzorTest : public ::testing::Test {
       }
     }
   }
-  void Tipka(Qt::Key tipka) { QTest::keyClick(prozor->focusWidget(), tipka); }
+  // A key pressed wherever the focus is.
+  void Tipka(Qt::Key tipka) {
+    QWidget* w = prozor->focusWidget();
+    QTest::keyClick(w ? w : prozor.get(), tipka);
+  }
   void Pokreni(const char* akcija) { K<QAction>(akcija)->trigger(); }
   void Stranica(const char* ime) {
     K<QTabWidget>("PageControl1")->setCurrentWidget(K<QWidget>(ime));

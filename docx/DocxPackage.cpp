@@ -404,20 +404,21 @@ std::string Package::Serialize() const {
         out->append(static_cast<const char*>(data), size);
       }
     } w;
-    written.emplace_back();
-    w.out = &written.back();
-    part->xml.save(w, "", kSaveFlags, part->encoding);
     zip_int64_t index = zip_name_locate(za, name.c_str(), 0);
     zip_stat_t st;
     zip_stat_init(&st);
     if (index < 0 || zip_stat_index(za, index, 0, &st) != 0) throw fail("nedostaje dio " + name);
+    written.emplace_back();
+    w.out = &written.back();
+    if (st.valid & ZIP_STAT_SIZE) w.out->reserve(st.size + st.size / 4);
+    part->xml.save(w, "", kSaveFlags, part->encoding);
     zip_source_t* s = zip_source_buffer(za, written.back().data(), written.back().size(), 0);
     if (!s) throw fail(zip_strerror(za));
     if (zip_file_replace(za, index, s, 0) != 0) {
       zip_source_free(s);
       throw fail(zip_strerror(za));
     }
-    zip_set_file_compression(za, index, ZIP_CM_DEFLATE, 0);
+    zip_set_file_compression(za, index, ZIP_CM_DEFLATE, 1);
     // Keep the entry's date so that equal content gives equal bytes.
     if (st.valid & ZIP_STAT_MTIME) zip_file_set_mtime(za, index, st.mtime, 0);
   }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DocxXml.h"
+
 namespace docx {
 
 // Largest uncompressed part the reader accepts, bytes.
@@ -85,6 +87,7 @@ class Story {
   // may be stale (a superset), never missing.
   std::vector<std::vector<std::uint32_t>> grams_;
   unsigned gramBits_ = 6;
+  NsScope rootScope_;  // bindings of the part's root element
 };
 
 // Headers and footers of one section, by type: 0 primary ("default"),

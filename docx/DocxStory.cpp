@@ -348,6 +348,7 @@ void Story::EnsureIndexed() {
   } collect{&paragraphs_};
   NsScope scope;
   WalkBlocks(part_->xml, scope, collect);
+  rootScope_.Push(part_->xml.document_element());
 
   std::size_t total = 0;
   for (const IndexedParagraph& p : paragraphs_) total += p.text.size();
@@ -375,8 +376,9 @@ void Story::IndexGrams(std::uint32_t id) {
 
 void Story::Reindex(std::uint32_t id) {
   IndexedParagraph& para = paragraphs_[id];
-  NsScope scope;
-  scope.PushAncestors(para.p);
+  // The root's many declarations are bound once per story, not per call.
+  NsScope scope = rootScope_;
+  scope.PushAncestorsBelow(para.p, part_->xml.document_element());
   scope.Push(para.p);
   IndexParagraph(para.p, scope, para);
   IndexGrams(id);
@@ -389,7 +391,14 @@ std::vector<std::uint32_t> Story::Candidates(std::string_view find) const {
     for (std::uint32_t i = 0; i < ids.size(); ++i) ids[i] = i;
     return ids;
   }
-  ids = grams_[GramHash(find.data())];
+  // Every paragraph holding `find` holds each of its 3-byte windows, so the
+  // smallest of their lists will do.
+  const std::vector<std::uint32_t>* best = nullptr;
+  for (std::size_t i = 0; i + 3 <= find.size(); ++i) {
+    const std::vector<std::uint32_t>& bucket = grams_[GramHash(find.data() + i)];
+    if (!best || bucket.size() < best->size()) best = &bucket;
+  }
+  ids = *best;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;

@@ -53,10 +53,12 @@ class NsScope {
   }
   void Pop(std::size_t mark) { bindings_.resize(mark); }
 
-  // Binds every declaration on the ancestors of `node` (not `node` itself).
-  void PushAncestors(pugi::xml_node node) {
+  // Binds every declaration on the ancestors of `node` (not `node` itself)
+  // below `top` (not `top` itself, whose bindings the caller has).
+  void PushAncestorsBelow(pugi::xml_node node, pugi::xml_node top) {
     std::vector<pugi::xml_node> chain;
-    for (pugi::xml_node n = node.parent(); n && n.type() == pugi::node_element; n = n.parent())
+    for (pugi::xml_node n = node.parent(); n && n != top && n.type() == pugi::node_element;
+         n = n.parent())
       chain.push_back(n);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) Push(*it);
   }

@@ -120,10 +120,11 @@ class WordFind {
   // when at least one match was found. Raises a WordError for settings the
   // implementation cannot honour.
   //
-  // The .docx component honours MatchCase true, Forward true, any Wrap,
-  // Format either way (there are no formatting criteria) and all three
-  // Replace values; it refuses whole-word, wildcard, sounds-like and
-  // word-form matching. A match lies within one paragraph: it may cross run
+  // The .docx component honours MatchCase true, any Wrap, Format either way
+  // (there are no formatting criteria) and all three Replace values, Forward
+  // false only with 0 or 2 (where direction changes nothing); it refuses
+  // MatchCase false and whole-word, wildcard, sounds-like and word-form
+  // matching. A match lies within one paragraph: it may cross run
   // boundaries and markup without text (bookmarks, proofing marks) or
   // markup that only wraps runs (hyperlinks, smart tags, content controls),
   // but never a tab, break, symbol, drawing, field character or deleted

@@ -113,13 +113,17 @@ class PackageLoader {
     CollectSections(*mainPart, mainRels);
 
     pkg_.stories_[mainPart->name] = std::make_unique<Story>(mainPart);
-    for (const SectionInfo& s : pkg_.sections_) {
+    // Names as the zip spells them, so that two references to one part in
+    // different letter case name one story.
+    for (SectionInfo& s : pkg_.sections_) {
       for (int k = 0; k < 3; ++k) {
-        for (const std::string* name : {&s.headers[k], &s.footers[k]}) {
-          if (name->empty() || pkg_.stories_.count(*name)) continue;
+        for (std::string* name : {&s.headers[k], &s.footers[k]}) {
+          if (name->empty()) continue;
           Part* part = LoadPart(*name);
           if (!part) Fail("nedostaje dio " + *name);
-          pkg_.stories_[*name] = std::make_unique<Story>(part);
+          *name = part->name;
+          if (!pkg_.stories_.count(part->name))
+            pkg_.stories_[part->name] = std::make_unique<Story>(part);
         }
       }
     }

@@ -225,15 +225,18 @@ TEST_F(DocxTest, WhitespaceOnlyTextSurvivesAndBlankEdgesArePreserved) {
 }
 
 // Three sections: the first with its own primary header and footer and a
-// first-page header, the second showing the first's, the third its own
-// header and the first's footer.
+// first-page header, the second showing the first's header and naming the
+// first's footer part in other letter case, the third its own header and
+// the second's footer.
 Entries ThreeSections() {
   const std::string body =
       P(R("{x} body")) +
       "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH1\"/>"
       "<w:headerReference w:type=\"first\" r:id=\"rH2\"/>"
       "<w:footerReference w:type=\"default\" r:id=\"rF1\"/><w:titlePg/></w:sectPr></w:pPr></w:p>" +
-      "<w:p><w:pPr><w:sectPr/></w:pPr>" + R("two") + "</w:p>" + P(R("three")) +
+      "<w:p><w:pPr><w:sectPr><w:footerReference w:type=\"default\" r:id=\"rF2\"/></w:sectPr>"
+      "</w:pPr>" +
+      R("two") + "</w:p>" + P(R("three")) +
       "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH3\"/></w:sectPr>";
   const std::string rels =
       "<Relationship Id=\"rH1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
@@ -242,6 +245,8 @@ Entries ThreeSections() {
       "relationships/header\" Target=\"/word/header2.xml\"/>"
       "<Relationship Id=\"rH3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
       "relationships/header\" Target=\"./header3.xml\"/>"
+      "<Relationship Id=\"rF2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/footer\" Target=\"../word/Footer1.xml\"/>"
       "<Relationship Id=\"rF1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
       "relationships/footer\" Target=\"footer1.xml\"/>";
   return DocxEntries(body,

@@ -1,9 +1,15 @@
 #include "Udrvo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,8 +31,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "uBrojevi.h"
+#include "uDatoteka.h"
 #include "uKontrole.h"
 #include "uMaterijali.h"
 
@@ -34,6 +43,7 @@ namespace {
 
 const char* const kNaslovProzora = "Lemvara - proračun prema HRN EN 1995-1-1";
 const char* const kIzvjestajPocetni = "Pritisnite \"Proračun\".";
+const char* const kPredlozak = "Lemvara_predlozak.docx";
 
 const char* const kOProgramu =
     "LEMVARA\r\n"
@@ -56,6 +66,18 @@ const char* const kUpute =
     "  mora biti u mapi programa.";
 
 QString U8(const char* tekst) { return QString::fromUtf8(tekst); }
+
+// Paths go to the core as the file system's own bytes.
+std::string Nativno(const QString& putanja) { return QFile::encodeName(putanja).toStdString(); }
+
+// The hourglass from construction to destruction, however the scope is left.
+class TPjescaniSat {
+ public:
+  TPjescaniSat() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TPjescaniSat() { QApplication::restoreOverrideCursor(); }
+  TPjescaniSat(const TPjescaniSat&) = delete;
+  TPjescaniSat& operator=(const TPjescaniSat&) = delete;
+};
 
 // The designed fonts where installed, else the metric-compatible free ones.
 QFont FontPisma(const QStringList& obitelji, QFont::StyleHint stil) {
@@ -116,7 +138,9 @@ QIcon IkonaProzora() {
 // Creation
 
 TFormGlavna::TFormGlavna(TDijalozi* dijalozi, const QLocale& lokal, QWidget* parent)
-    : QMainWindow(parent), dijalozi_(dijalozi) {
+    : QMainWindow(parent),
+      dijalozi_(dijalozi),
+      mapaPrograma_(QCoreApplication::applicationDirPath()) {
   Q_INIT_RESOURCE(lemvara);
   if (!dijalozi_) {
     vlastitiDijalozi_ = NoviQtDijalozi();
@@ -411,6 +435,10 @@ QFileDialog& TFormGlavna::DajSaveDialog() {
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
   }
   return *SaveDialog;
+}
+
+QString TFormGlavna::PutanjaPredloska() const {
+  return QDir(mapaPrograma_).filePath(QString::fromLatin1(kPredlozak));
 }
 
 QFileDialog& TFormGlavna::DajOpenDialog() {
@@ -791,15 +819,113 @@ void TFormGlavna::BitBtn3Click() {
 }
 
 void TFormGlavna::Button5Click() {
-  // The Word report comes with the document export.
+  Naredba([this] {
+    if (!RezultatAktualan) {
+      BitBtn3Click();
+      if (!RezultatAktualan) return;  // the calculation has shown why
+    }
+
+    const QString predlozak = PutanjaPredloska();
+    if (!QFileInfo(predlozak).isFile()) {
+      Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
+                                       U8("\r\nDatoteka mora biti u istoj mapi kao program."));
+      return;
+    }
+
+    QFileDialog& dijalog = DajSaveDialog();
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    dijalog.setFileMode(QFileDialog::AnyFile);
+    dijalog.setWindowTitle(QStringLiteral("Spremi rezultate u Word"));
+    dijalog.setNameFilters({QStringLiteral("Word dokument (*.docx)")});
+    dijalog.setDefaultSuffix(QStringLiteral("docx"));
+    dijalog.setDirectory(mapaPrograma_);
+    dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
+                       QStringLiteral(".docx"));
+    dijalog.setOptions({});  // asks before replacing a file; resizable
+    dijalog.setSizeGripEnabled(true);
+    const QString cilj = dijalozi_->DatotekaZaSpremanje(dijalog);
+    if (cilj.isEmpty()) return;
+
+    if (DatotekaZakljucana(Nativno(cilj))) {
+      Poruka(TVrstaPoruke::Upozorenje,
+             U8("Datoteka je otvorena u Wordu - zatvorite je pa pokušajte ponovno:\r\n") + cilj);
+      return;
+    }
+
+    const TPjescaniSat sat;
+    std::vector<std::string> polja;
+    panel_[2]->setText(QStringLiteral("Izrada Word dokumenta..."));
+    // One pass, so the text is drawn before the long work. Input waits until
+    // the command is done: a click now must not start a second command
+    // inside this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    PopuniPolja(Ulaz, Rezultat, polja, simboli_);
+    TWordEnvironment okolina = wordOkolina_;
+    okolina.Viewer = [this](const std::string& putanja) {
+      dijalozi_->OtvoriDokument(QFile::decodeName(putanja.c_str()));
+    };
+    std::string greska;
+    if (!CreateWordReport(Nativno(predlozak), Nativno(cilj), polja, greska, okolina)) {
+      Poruka(TVrstaPoruke::Greska, greska);
+      return;
+    }
+    panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(cilj).fileName());
+  });
 }
 
 void TFormGlavna::OtvoriClick() {
-  // Opening input files comes with the input-file commands.
+  Naredba([this] {
+    QFileDialog& dijalog = DajOpenDialog();
+    dijalog.setAcceptMode(QFileDialog::AcceptOpen);
+    dijalog.setFileMode(QFileDialog::ExistingFile);
+    dijalog.setWindowTitle(QStringLiteral("Otvori ulazne podatke"));
+    // "*" is every file here; "*.*" would leave out names without a dot.
+    dijalog.setNameFilters({QStringLiteral("Lemvara (*.lmv)"), QStringLiteral("Sve datoteke (*)")});
+    dijalog.setOptions({});
+    dijalog.setSizeGripEnabled(true);
+    const QString putanja = dijalozi_->DatotekaZaOtvaranje(dijalog);
+    if (putanja.isEmpty()) return;
+
+    TUlaz u;
+    const std::string greska = UcitajUlaz(Nativno(putanja), u);
+    if (!greska.empty()) {
+      // Nothing was read, so nothing changes.
+      Poruka(TVrstaPoruke::Greska, greska);
+      return;
+    }
+    Ulaz = u;
+    PrikaziUlaz(Ulaz);
+    PageControl1->setCurrentWidget(Lemvara);
+    panel_[2]->setText(U8("Učitano: ") + QFileInfo(putanja).fileName());
+  });
 }
 
 void TFormGlavna::SpremiClick() {
-  // Saving input files comes with the input-file commands.
+  Naredba([this] {
+    TUlaz u;
+    if (!ProcitajUlaz(u)) return;
+
+    QFileDialog& dijalog = DajSaveDialog();
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    dijalog.setFileMode(QFileDialog::AnyFile);
+    dijalog.setWindowTitle(QStringLiteral("Spremi ulazne podatke"));
+    dijalog.setNameFilters({QStringLiteral("Lemvara (*.lmv)")});
+    dijalog.setDefaultSuffix(QStringLiteral("lmv"));
+    dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(u.Naslov)) +
+                       QStringLiteral(".lmv"));
+    dijalog.setOptions({});  // asks before replacing a file; resizable
+    dijalog.setSizeGripEnabled(true);
+    const QString putanja = dijalozi_->DatotekaZaSpremanje(dijalog);
+    if (putanja.isEmpty()) return;
+
+    const std::string greska = SpremiUlaz(Nativno(putanja), u);
+    if (!greska.empty()) {
+      Poruka(TVrstaPoruke::Greska, greska);
+      return;
+    }
+    panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(putanja).fileName());
+  });
 }
 
 void TFormGlavna::NoviClick() {

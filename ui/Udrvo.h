@@ -19,7 +19,9 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "UWordReplace.h"
 #include "uProracun.h"
 #include "uVrijednosti.h"
 
@@ -58,6 +60,9 @@ class TDijalozi {
   // Runs a prepared open dialog modally; the chosen path, or empty when the
   // user cancels.
   virtual QString DatotekaZaOtvaranje(QFileDialog& dijalog) = 0;
+  // Shows the finished document at `putanja` in the desktop's application
+  // for it and returns without waiting; a failure to show it is ignored.
+  virtual void OtvoriDokument(const QString& putanja) = 0;
 };
 
 // The platform's modal message boxes and file dialogs.
@@ -82,6 +87,16 @@ class TFormGlavna : public QMainWindow {
   bool JeRezultatAktualan() const { return RezultatAktualan; }
   // Text of status panel 0..2; empty for any other number.
   QString TekstPanela(int panel) const;
+
+  // The program's folder: the Word report template "Lemvara_predlozak.docx"
+  // is looked for there, and the report's save dialog starts there. By
+  // default the folder of the running executable.
+  const QString& MapaPrograma() const { return mapaPrograma_; }
+  void PostaviMapuPrograma(const QString& mapa) { mapaPrograma_ = mapa; }
+  // The outside world of the Word report (its temporary folder, the pauses
+  // between open attempts, the component); empty members mean the real
+  // behaviour. The viewer is always the window's: TDijalozi::OtvoriDokument.
+  void PostaviWordOkolinu(TWordEnvironment okolina) { wordOkolina_ = std::move(okolina); }
 
   // Fills every input control from `ulaz` and marks the result out of date.
   void PrikaziUlaz(const TUlaz& ulaz);
@@ -125,10 +140,14 @@ class TFormGlavna : public QMainWindow {
   // made on first use; they keep their settings between uses.
   QFileDialog& DajSaveDialog();
   QFileDialog& DajOpenDialog();
+  // Path of the Word report template in the program's folder.
+  QString PutanjaPredloska() const;
 
   std::unique_ptr<TDijalozi> vlastitiDijalozi_;
   TDijalozi* dijalozi_ = nullptr;
-  TSimboli simboli_;       // the locale's symbols for the report texts
+  TSimboli simboli_;      // the locale's symbols for the report texts
+  QString mapaPrograma_;  // see MapaPrograma
+  TWordEnvironment wordOkolina_;
   std::string decimalni_;  // the locale's decimal symbol for the edit boxes
 
   // Designed part.

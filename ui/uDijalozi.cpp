@@ -1,6 +1,8 @@
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 #include "Udrvo.h"
 
@@ -33,6 +35,10 @@ class TQtDijalozi final : public TDijalozi {
   QString DatotekaZaOtvaranje(QFileDialog& dijalog) override {
     dijalog.setAcceptMode(QFileDialog::AcceptOpen);
     return Izvrsi(dijalog);
+  }
+
+  void OtvoriDokument(const QString& putanja) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(putanja));
   }
 
  private:

@@ -26,133 +26,14 @@
 #include <utility>
 #include <vector>
 
+#include "ProzorTest.h"
 #include "Udrvo.h"
 #include "uKontrole.h"
 #include "uVrijednosti.h"
 
-// Failures print texts readably.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
-const QLocale kHrvatski(QLocale::Croatian, QLocale::Croatia);
-
-struct TPoruka {
-  TVrstaPoruke vrsta;
-  QString tekst;
-  QString stranica;  // object name of the page in front when the box showed
-};
-
-// Answers every box at once and remembers what it showed.
-class TDijaloziZaTest : public TDijalozi {
- public:
-  std::vector<TPoruka> poruke;
-  int bacajPrvih = 0;  // throw from this many boxes before answering
-
-  void Poruka(QWidget* vlasnik, TVrstaPoruke vrsta, const QString& tekst) override {
-    if (bacajPrvih > 0) {
-      --bacajPrvih;
-      throw std::runtime_error("kvar u dijalogu");
-    }
-    auto* stranice = vlasnik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    poruke.push_back({vrsta, tekst, stranice->currentWidget()->objectName()});
-  }
-  QString DatotekaZaSpremanje(QFileDialog&) override { return {}; }
-  QString DatotekaZaOtvaranje(QFileDialog&) override { return {}; }
-};
-
-QString Crlf(const std::string& s) {
-  return QString::fromStdString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-TSimboli HrSimboli() { return TSimboli{",", "."}; }
-
-class ProzorTest : public ::testing::Test {
- public:
-  void SetUp() override {
-    prozor = std::make_unique<TFormGlavna>(&dijalozi, kHrvatski);
-    prozor->show();
-    prozor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(prozor.get()));
-  }
-
-  // The one way the tests find a control.
-  template <class T>
-  T* K(const char* ime) {
-    T* w = prozor->findChild<T*>(QString::fromLatin1(ime));
-    if (!w) ADD_FAILURE() << "no control " << ime;
-    return w;
-  }
-
-  void Upisi(const char* ime, const QString& tekst) {
-    QLineEdit* e = K<QLineEdit>(ime);
-    e->setFocus();
-    e->selectAll();
-    if (tekst.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-    for (QChar c : tekst) {
-      // keyClicks knows only ASCII keys; other letters come as typed text.
-      if (c.unicode() < 128) {
-        QTest::keyClick(e, c.toLatin1());
-      } else {
-        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      }
-    }
-  }
-  // A key pressed wherever the focus is.
-  void Tipka(Qt::Key tipka) {
-    QWidget* w = prozor->focusWidget();
-    QTest::keyClick(w ? w : prozor.get(), tipka);
-  }
-  void Pokreni(const char* akcija) { K<QAction>(akcija)->trigger(); }
-  void Stranica(const char* ime) {
-    K<QTabWidget>("PageControl1")->setCurrentWidget(K<QWidget>(ime));
-  }
-  QString Prednja() { return K<QTabWidget>("PageControl1")->currentWidget()->objectName(); }
-  QString Izvjestaj() { return K<QPlainTextEdit>("MemoIzvjestaj")->toPlainText(); }
-  std::vector<QString> Paneli() {
-    return {prozor->TekstPanela(0), prozor->TekstPanela(1), prozor->TekstPanela(2)};
-  }
-
-  // Every input control shows the defaults.
-  void ProvjeriZadano() {
-    struct Red {
-      const char* polje;
-      const char* tekst;
-    };
-    // clang-format off
-    const Red redovi[] = {
-        {"Edit1",  "Proračun lemvare"}, {"Edit18", "1,3"},  {"Edit2", "12"},
-        {"Edit3",  "14"},               {"Edit5",  "26,6"}, {"Edit9", "320"},
-        {"Edit10", "187"},              {"Edit4",  "0,48"}, {"Edit6", "0,6"},
-        {"Edit7",  "0,32"},             {"Edit8",  "-1,39"},
-        {"edPsi0S", "0,5"},             {"edPsi0W", "0,6"}, {"edDuljinaLezaja", "100"},
-        {"edKc90", "1"},                {"edGranInst", "300"},
-        {"edGranNetFin", "250"},        {"edGranFin", "150"},
-    };
-    // clang-format on
-    for (const Red& r : redovi) {
-      EXPECT_EQ(K<QLineEdit>(r.polje)->text(), QString::fromUtf8(r.tekst)) << r.polje;
-    }
-    EXPECT_EQ(K<QComboBox>("ComboBox1")->currentText(), "C24");
-    EXPECT_EQ(K<QComboBox>("ComboBox2")->currentText(), "klasa 2");
-    EXPECT_EQ(K<QComboBox>("cbTrajSnijeg")->currentText(), "kratkotrajno");
-    EXPECT_EQ(K<QComboBox>("cbTrajVjetar")->currentText(), "kratkotrajno");
-    EXPECT_TRUE(K<QCheckBox>("chkVlastitaTezina")->isChecked());
-    EXPECT_FALSE(K<QCheckBox>("chkGornjiRubPridrzan")->isChecked());
-  }
-
-  // What the core computes for `u`.
-  TRezultat Izracunaj(const TUlaz& u) {
-    TRezultat r;
-    std::string poruka;
-    Proracunaj(u, r, poruka);
-    EXPECT_EQ(poruka, "");
-    return r;
-  }
-
-  TDijaloziZaTest dijalozi;  // outlives the window
-  std::unique_ptr<TFormGlavna> prozor;
-};
+using namespace prozor_test;
 
 TEST_F(ProzorTest, StartShowsDefaultsAndAnEmptyResult) {
   ProvjeriZadano();

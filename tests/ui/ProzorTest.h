@@ -1,0 +1,260 @@
+// What the window tests share: a double that answers every box and file
+// dialog of the window and records what it was shown, and a fixture with a
+// shown window and small helpers to drive it as a user does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Udrvo.h"
+#include "uVrijednosti.h"
+
+// Failures print texts readably.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace prozor_test {
+
+inline const QLocale kHrvatski(QLocale::Croatian, QLocale::Croatia);
+
+struct TPoruka {
+  TVrstaPoruke vrsta;
+  QString tekst;
+  QString stranica;  // object name of the page in front when the box showed
+};
+
+// A file dialog as it was when the window ran it.
+struct TDijalogViden {
+  QString naslov;
+  QStringList filtri;
+  QString nastavak;    // default suffix
+  QString predlozeno;  // proposed file name, without its folder
+  QString mapa;        // folder the dialog starts in
+  QFileDialog::Options opcije;
+  QFileDialog::FileMode nacin = QFileDialog::AnyFile;
+  QFileDialog::AcceptMode vrsta = QFileDialog::AcceptOpen;
+  bool rezultatAktualan = false;  // the window's flag at that moment
+};
+
+// A document handed to the viewer, with the window as it was then.
+struct TPregled {
+  QString putanja;
+  bool pjescaniSat = false;  // the hourglass was up
+  QString panel2;
+};
+
+// Answers every box at once and remembers what it showed. The file dialogs
+// answer from `odgovori` in turn; an empty answer, or none left, cancels.
+class TDijaloziZaTest : public TDijalozi {
+ public:
+  std::vector<TPoruka> poruke;
+  int bacajPrvih = 0;  // throw from this many boxes before answering
+  std::deque<QString> odgovori;
+  std::vector<TDijalogViden> dijalozi;
+  std::vector<TPregled> pregledi;
+  TFormGlavna* prozor = nullptr;
+
+  void Poruka(QWidget* vlasnik, TVrstaPoruke vrsta, const QString& tekst) override {
+    if (bacajPrvih > 0) {
+      --bacajPrvih;
+      throw std::runtime_error("kvar u dijalogu");
+    }
+    auto* stranice = vlasnik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    poruke.push_back({vrsta, tekst, stranice->currentWidget()->objectName()});
+  }
+  QString DatotekaZaSpremanje(QFileDialog& d) override { return Odgovori(d); }
+  QString DatotekaZaOtvaranje(QFileDialog& d) override { return Odgovori(d); }
+  void OtvoriDokument(const QString& putanja) override {
+    pregledi.push_back({putanja,
+                        QApplication::overrideCursor() != nullptr &&
+                            QApplication::overrideCursor()->shape() == Qt::WaitCursor,
+                        prozor ? prozor->TekstPanela(2) : QString()});
+  }
+
+ private:
+  QString Odgovori(QFileDialog& d) {
+    const QStringList odabrano = d.selectedFiles();
+    dijalozi.push_back({d.windowTitle(), d.nameFilters(), d.defaultSuffix(),
+                        odabrano.isEmpty() ? QString() : QFileInfo(odabrano.front()).fileName(),
+                        d.directory().absolutePath(), d.options(), d.fileMode(), d.acceptMode(),
+                        prozor && prozor->JeRezultatAktualan()});
+    if (odgovori.empty()) return {};
+    QString odgovor = odgovori.front();
+    odgovori.pop_front();
+    return odgovor;
+  }
+};
+
+inline QString Crlf(const std::string& s) {
+  return QString::fromStdString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+inline TSimboli HrSimboli() { return TSimboli{",", "."}; }
+
+class ProzorTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    prozor = std::make_unique<TFormGlavna>(&dijalozi, kHrvatski);
+    dijalozi.prozor = prozor.get();
+    prozor->show();
+    prozor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prozor.get()));
+  }
+
+  // The one way the tests find a control.
+  template <class T>
+  T* K(const char* ime) {
+    T* w = prozor->findChild<T*>(QString::fromLatin1(ime));
+    if (!w) ADD_FAILURE() << "no control " << ime;
+    return w;
+  }
+
+  void Upisi(const char* ime, const QString& tekst) {
+    QLineEdit* e = K<QLineEdit>(ime);
+    e->setFocus();
+    e->selectAll();
+    if (tekst.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    for (QChar c : tekst) {
+      // keyClicks knows only ASCII keys; other letters come as typed text.
+      if (c.unicode() < 128) {
+        QTest::keyClick(e, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+  // A key pressed wherever the focus is.
+  void Tipka(Qt::Key tipka) {
+    QWidget* w = prozor->focusWidget();
+    QTest::keyClick(w ? w : prozor.get(), tipka);
+  }
+  void Pokreni(const char* akcija) { K<QAction>(akcija)->trigger(); }
+  void Stranica(const char* ime) {
+    K<QTabWidget>("PageControl1")->setCurrentWidget(K<QWidget>(ime));
+  }
+  QString Prednja() { return K<QTabWidget>("PageControl1")->currentWidget()->objectName(); }
+  QString Izvjestaj() { return K<QPlainTextEdit>("MemoIzvjestaj")->toPlainText(); }
+  std::vector<QString> Paneli() {
+    return {prozor->TekstPanela(0), prozor->TekstPanela(1), prozor->TekstPanela(2)};
+  }
+
+  // Every input control shows the defaults.
+  void ProvjeriZadano() {
+    struct Red {
+      const char* polje;
+      const char* tekst;
+    };
+    // clang-format off
+    const Red redovi[] = {
+        {"Edit1",  "Proračun lemvare"}, {"Edit18", "1,3"},  {"Edit2", "12"},
+        {"Edit3",  "14"},               {"Edit5",  "26,6"}, {"Edit9", "320"},
+        {"Edit10", "187"},              {"Edit4",  "0,48"}, {"Edit6", "0,6"},
+        {"Edit7",  "0,32"},             {"Edit8",  "-1,39"},
+        {"edPsi0S", "0,5"},             {"edPsi0W", "0,6"}, {"edDuljinaLezaja", "100"},
+        {"edKc90", "1"},                {"edGranInst", "300"},
+        {"edGranNetFin", "250"},        {"edGranFin", "150"},
+    };
+    // clang-format on
+    for (const Red& r : redovi) {
+      EXPECT_EQ(K<QLineEdit>(r.polje)->text(), QString::fromUtf8(r.tekst)) << r.polje;
+    }
+    EXPECT_EQ(K<QComboBox>("ComboBox1")->currentText(), "C24");
+    EXPECT_EQ(K<QComboBox>("ComboBox2")->currentText(), "klasa 2");
+    EXPECT_EQ(K<QComboBox>("cbTrajSnijeg")->currentText(), "kratkotrajno");
+    EXPECT_EQ(K<QComboBox>("cbTrajVjetar")->currentText(), "kratkotrajno");
+    EXPECT_TRUE(K<QCheckBox>("chkVlastitaTezina")->isChecked());
+    EXPECT_FALSE(K<QCheckBox>("chkGornjiRubPridrzan")->isChecked());
+  }
+
+  // What every input control shows: the edit boxes' texts, the lists'
+  // selections and the check boxes' states, as "name=value" lines.
+  QStringList Kontrole() {
+    QStringList r;
+    for (const char* ime :
+         {"Edit1", "Edit18", "Edit2", "Edit3", "Edit5", "Edit9", "Edit10", "Edit4", "Edit6",
+          "Edit7", "Edit8", "edPsi0S", "edPsi0W", "edDuljinaLezaja", "edKc90", "edGranInst",
+          "edGranNetFin", "edGranFin"}) {
+      r << QString::fromLatin1(ime) + '=' + K<QLineEdit>(ime)->text();
+    }
+    for (const char* ime : {"ComboBox1", "ComboBox2", "cbTrajSnijeg", "cbTrajVjetar"}) {
+      r << QString::fromLatin1(ime) + '=' + K<QComboBox>(ime)->currentText();
+    }
+    for (const char* ime : {"chkVlastitaTezina", "chkGornjiRubPridrzan"}) {
+      r << QString::fromLatin1(ime) + '=' + (K<QCheckBox>(ime)->isChecked() ? '1' : '0');
+    }
+    return r;
+  }
+
+  // What the core computes for `u`.
+  TRezultat Izracunaj(const TUlaz& u) {
+    TRezultat r;
+    std::string poruka;
+    Proracunaj(u, r, poruka);
+    EXPECT_EQ(poruka, "");
+    return r;
+  }
+
+  TDijaloziZaTest dijalozi;  // outlives the window
+  std::unique_ptr<TFormGlavna> prozor;
+};
+
+// A window with a scratch folder of its own for the files it writes.
+class DatotekeTest : public ProzorTest {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(mapa_.isValid());
+    ProzorTest::SetUp();
+  }
+
+  // Path of `ime` in the scratch folder.
+  QString Put(const QString& ime) const { return QDir(mapa_.path()).filePath(ime); }
+  static void Zapisi(const QString& putanja, const QByteArray& sadrzaj) {
+    QFile f(putanja);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << putanja.toStdString();
+    ASSERT_EQ(f.write(sadrzaj), sadrzaj.size());
+  }
+  static QByteArray Procitaj(const QString& putanja) {
+    QFile f(putanja);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // Root passes every permission check. A test that needs one to bite starts
+  // with KAO_KORISNIK(): as root the same test runs again in a child as the
+  // user "nobody", whose result is checked, and the test ends here.
+  enum class TPonovljeno { Ne, Da, NeMoze };
+  TPonovljeno PonoviKaoKorisnik();
+
+  void TearDown() override;
+
+ private:
+  QTemporaryDir mapa_{QDir(QString::fromStdString(::testing::TempDir()))
+                          .filePath(QStringLiteral("lemvara-ui-XXXXXX"))};
+};
+
+#define KAO_KORISNIK()                                            \
+  do {                                                            \
+    const auto ponovljeno = PonoviKaoKorisnik();                  \
+    if (ponovljeno == TPonovljeno::Da) return;                    \
+    if (ponovljeno == TPonovljeno::NeMoze)                        \
+      GTEST_SKIP() << "root cannot become an ordinary user here"; \
+  } while (0)
+
+}  // namespace prozor_test

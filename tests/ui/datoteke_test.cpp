@@ -1,0 +1,274 @@
+// Saving and opening input files from the window, with the file dialogs
+// answered by the test double, in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProzorTest.h"
+#include "uDatoteka.h"
+#include "uMaterijali.h"
+
+namespace {
+
+using namespace prozor_test;
+
+std::string Nativno(const QString& putanja) { return QFile::encodeName(putanja).toStdString(); }
+
+TEST_F(DatotekeTest, SaveThenOpenRestoresEveryControl) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.Naslov = "Krovište – Čakovec đž";
+  u.Klasa = IndeksKlase("GL24h");
+  u.GamaM = 1.4;  // not the class's own
+  u.KlasaUporabe = 3;
+  u.b = 12.5;
+  u.h = 0.123456789012345;
+  u.alfa = 33.3333333333333;
+  u.L = 123456789012345;
+  u.e = 1e-5;
+  u.g = 0;
+  u.wMinus = -0.75;
+  u.TrajSnijeg = 0;
+  u.TrajVjetar = 4;
+  u.Psi0W = 0;
+  u.VlastitaTezina = false;
+  u.GornjiRubPridrzan = true;
+  u.DuljinaLezaja = 80;
+  u.kc90 = 1.75;
+  u.GranNetFin = 300;
+  prozor->PrikaziUlaz(u);
+  Upisi("Edit6", "3,14159265358979");  // typed, 15 significant digits
+  u.s = 3.14159265358979;
+  const QStringList prije = Kontrole();
+
+  dijalozi.odgovori = {Put("ulaz.lmv")};
+  Pokreni("Close2");
+  ASSERT_TRUE(dijalozi.poruke.empty()) << dijalozi.poruke[0].tekst.toStdString();
+  ASSERT_EQ(dijalozi.dijalozi.size(), 1u);
+  const TDijalogViden& spremi = dijalozi.dijalozi[0];
+  EXPECT_EQ(spremi.naslov, "Spremi ulazne podatke");
+  EXPECT_EQ(spremi.filtri, QStringList{"Lemvara (*.lmv)"});
+  EXPECT_EQ(spremi.nastavak, "lmv");
+  EXPECT_EQ(spremi.predlozeno, "Kroviste _ Cakovec dz.lmv");
+  EXPECT_EQ(spremi.opcije, QFileDialog::Options());  // asks before replacing
+  EXPECT_EQ(spremi.vrsta, QFileDialog::AcceptSave);
+  EXPECT_EQ(Paneli()[2], "Spremljeno: ulaz.lmv");
+  // The Croatian title goes out in Windows-1250.
+  const QByteArray sadrzaj = Procitaj(Put("ulaz.lmv"));
+  EXPECT_TRUE(
+      sadrzaj.startsWith("[Lemvara]\r\nNaslov=Krovi\x9Ate \x96 \xC8"
+                         "akovec \xF0\x9E\r\n"))
+      << sadrzaj.toStdString();
+
+  Pokreni("Open1");
+  ASSERT_NE(Kontrole(), prije);
+  Stranica("tsIzvjestaj");
+  dijalozi.odgovori = {Put("ulaz.lmv")};
+  Pokreni("Close1");
+  ASSERT_TRUE(dijalozi.poruke.empty()) << dijalozi.poruke[0].tekst.toStdString();
+  ASSERT_EQ(dijalozi.dijalozi.size(), 2u);
+  const TDijalogViden& otvori = dijalozi.dijalozi[1];
+  EXPECT_EQ(otvori.naslov, "Otvori ulazne podatke");
+  EXPECT_EQ(otvori.filtri, (QStringList{"Lemvara (*.lmv)", "Sve datoteke (*)"}));
+  EXPECT_EQ(otvori.nastavak, "");
+  EXPECT_EQ(otvori.nacin, QFileDialog::ExistingFile);
+  EXPECT_EQ(otvori.vrsta, QFileDialog::AcceptOpen);
+
+  EXPECT_EQ(Kontrole(), prije);
+  EXPECT_EQ(SadrzajUlaza(prozor->TrenutniUlaz()), SadrzajUlaza(u));
+  EXPECT_EQ(Paneli(), (std::vector<QString>{"", "", QString::fromUtf8("Učitano: ulaz.lmv")}));
+  EXPECT_EQ(Prednja(), "Lemvara");
+}
+
+TEST_F(DatotekeTest, DialogsProposeANameFromTheTitleAndCancelChangesNothing) {
+  struct Red {
+    const char* naslov;
+    const char* predlozeno;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"Proračun lemvare", "Proracun lemvare.lmv"},
+      {"a/b: č?",          "a_b_ c_.lmv"},
+      {"   ",              "Lemvara.lmv"},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.naslov);
+    dijalozi.dijalozi.clear();
+    Upisi("Edit1", QString::fromUtf8(r.naslov));
+    Tipka(Qt::Key_F9);
+    Stranica("Lemvara");
+    const QStringList kontrole = Kontrole();
+    const std::vector<QString> paneli = Paneli();
+    const std::string ulaz = SadrzajUlaza(prozor->TrenutniUlaz());
+
+    Pokreni("Close2");  // the double cancels
+    Pokreni("Close1");
+    ASSERT_EQ(dijalozi.dijalozi.size(), 2u);
+    EXPECT_EQ(dijalozi.dijalozi[0].predlozeno, QString::fromUtf8(r.predlozeno));
+    EXPECT_TRUE(dijalozi.poruke.empty());
+    EXPECT_EQ(Kontrole(), kontrole);
+    EXPECT_EQ(Paneli(), paneli);
+    EXPECT_EQ(SadrzajUlaza(prozor->TrenutniUlaz()), ulaz);
+    EXPECT_TRUE(prozor->JeRezultatAktualan());
+    EXPECT_EQ(Prednja(), "Lemvara");
+    EXPECT_TRUE(QDir(Put(".")).isEmpty());
+  }
+}
+
+TEST_F(DatotekeTest, HandEditedFileOpensWithDefaultsForWhatCannotBeRead) {
+  QStringList ocekivano = Kontrole();  // the defaults
+  ocekivano.replaceInStrings(QRegularExpression("^Edit2=.*"), "Edit2=12,5");
+  ocekivano.replaceInStrings(QRegularExpression("^Edit18=.*"), "Edit18=1,25");
+  // Something else on screen first, so the defaults have to come back.
+  Upisi("Edit3", "20");
+  K<QComboBox>("ComboBox1")->setCurrentText("C30");
+  K<QCheckBox>("chkVlastitaTezina")->click();
+
+  Zapisi(Put("rucno.lmv"),
+         "; uredio korisnik\r\n"
+         "[lemvara]\r\n"
+         "b=12,5\r\n"     // comma decimal
+         "h=abc\r\n"      // not a number
+         "Klasa=C23\r\n"  // no such class
+         "gamam = \"1.25\" \r\n"
+         "b=99\r\n");  // the first occurrence counts
+  dijalozi.odgovori = {Put("rucno.lmv")};
+  Pokreni("Close1");
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_EQ(Kontrole(), ocekivano);
+  EXPECT_EQ(prozor->TrenutniUlaz().b, 12.5);
+  EXPECT_EQ(Paneli()[2], QString::fromUtf8("Učitano: rucno.lmv"));
+}
+
+TEST_F(DatotekeTest, OpeningWhileAResultIsCurrentMarksItOnlyWhenAControlChanges) {
+  struct Red {
+    const char* opis;
+    std::function<void(TUlaz&)> izmjena;
+    bool oznaceno;  // "Podaci promijenjeni" expected
+  };
+  const Red redovi[] = {
+      {"the same inputs", [](TUlaz&) {}, false},
+      {"another width", [](TUlaz& u) { u.b = 15; }, true},
+      {"no self-weight", [](TUlaz& u) { u.VlastitaTezina = false; }, true},
+      // Lists are set without reporting a change.
+      {"only another class", [](TUlaz& u) { u.Klasa = IndeksKlase("C30"); }, false},
+  };
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz u;
+    ZadaniUlaz(u);
+    r.izmjena(u);
+    ASSERT_EQ(SpremiUlaz(Nativno(Put("datoteka.lmv")), u), "");
+    prozor->NoviClick();
+    Tipka(Qt::Key_F9);
+    ASSERT_TRUE(prozor->JeRezultatAktualan());
+    const std::vector<QString> paneli = Paneli();
+    const QString izvjestaj = Izvjestaj();
+
+    dijalozi.odgovori = {Put("datoteka.lmv")};
+    Pokreni("Close1");
+    const QString ucitano = QString::fromUtf8("Učitano: datoteka.lmv");
+    if (r.oznaceno) {
+      EXPECT_EQ(Paneli(), (std::vector<QString>{"Podaci promijenjeni", "", ucitano}));
+    } else {
+      EXPECT_EQ(Paneli(), (std::vector<QString>{paneli[0], paneli[1], ucitano}));
+    }
+    EXPECT_FALSE(prozor->JeRezultatAktualan());
+    EXPECT_EQ(Izvjestaj(), izvjestaj);  // until the next Calculate
+    EXPECT_EQ(SadrzajUlaza(prozor->TrenutniUlaz()), SadrzajUlaza(u));
+  }
+  EXPECT_TRUE(dijalozi.poruke.empty());
+}
+
+TEST_F(DatotekeTest, OpeningWhatCannotBeReadShowsWhyAndChangesNothing) {
+  ASSERT_TRUE(QDir().mkpath(Put("mapa.lmv")));
+  for (const QString& putanja : {Put("mapa.lmv"), Put("nema.lmv")}) {
+    SCOPED_TRACE(putanja.toStdString());
+    dijalozi.poruke.clear();
+    Upisi("Edit2", "15");
+    const QStringList kontrole = Kontrole();
+    const std::vector<QString> paneli = Paneli();
+    dijalozi.odgovori = {putanja};
+    Pokreni("Close1");
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+    EXPECT_TRUE(dijalozi.poruke[0].tekst.contains(putanja))
+        << dijalozi.poruke[0].tekst.toStdString();
+    EXPECT_EQ(Kontrole(), kontrole);
+    EXPECT_EQ(Paneli(), paneli);
+  }
+}
+
+TEST_F(DatotekeTest, SaveReadsTheControlsButChangesNoState) {
+  Tipka(Qt::Key_F9);
+  const std::vector<QString> paneli = Paneli();
+  const QString izvjestaj = Izvjestaj();
+  const std::string ulaz = SadrzajUlaza(prozor->TrenutniUlaz());
+  dijalozi.odgovori = {Put("a.lmv")};
+  Pokreni("Close2");
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_TRUE(prozor->JeRezultatAktualan());
+  EXPECT_EQ(Paneli(), (std::vector<QString>{paneli[0], paneli[1], "Spremljeno: a.lmv"}));
+  EXPECT_EQ(Izvjestaj(), izvjestaj);
+  EXPECT_EQ(Prednja(), "tsIzvjestaj");
+  EXPECT_EQ(Procitaj(Put("a.lmv")), QByteArray::fromStdString(ulaz));
+
+  // A width of 0 is saved: the design rules wait for the calculation.
+  Upisi("Edit2", "0");
+  dijalozi.odgovori = {Put("b.lmv")};
+  Pokreni("Close2");
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_TRUE(Procitaj(Put("b.lmv")).contains("\r\nb=0\r\n"));
+  EXPECT_EQ(SadrzajUlaza(prozor->TrenutniUlaz()), ulaz);  // the window's input stays
+
+  // A box that is not a number stops the command before the dialog.
+  Upisi("Edit3", "x");
+  dijalozi.odgovori = {Put("c.lmv")};
+  Pokreni("Close2");
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].tekst, "Neispravan broj: h = \"x\"");
+  EXPECT_EQ(dijalozi.dijalozi.size(), 2u);
+  EXPECT_FALSE(QFile::exists(Put("c.lmv")));
+}
+
+TEST_F(DatotekeTest, SaveThatCannotBeWrittenNamesTheFileAndLeavesTheOldOne) {
+  KAO_KORISNIK();
+  ASSERT_TRUE(QDir().mkpath(Put("zakljucana")));
+  Zapisi(Put("zakljucana/ulaz.lmv"), "stari");
+  ASSERT_TRUE(QFile::setPermissions(Put("zakljucana"), QFile::ReadOwner | QFile::ExeOwner));
+  Zapisi(Put("datoteka"), "");
+  // clang-format off
+  const QString putanje[] = {
+      Put("zakljucana/ulaz.lmv"),  // a read-only folder
+      Put("datoteka/ulaz.lmv"),    // a folder that is a file
+  };
+  // clang-format on
+  Tipka(Qt::Key_F9);
+  const std::vector<QString> paneli = Paneli();
+  for (const QString& putanja : putanje) {
+    SCOPED_TRACE(putanja.toStdString());
+    dijalozi.poruke.clear();
+    dijalozi.odgovori = {putanja};
+    Pokreni("Close2");
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+    EXPECT_TRUE(dijalozi.poruke[0].tekst.contains(putanja))
+        << dijalozi.poruke[0].tekst.toStdString();
+    EXPECT_EQ(Paneli(), paneli);
+    EXPECT_TRUE(prozor->JeRezultatAktualan());
+  }
+  EXPECT_EQ(Procitaj(Put("zakljucana/ulaz.lmv")), "stari");
+  EXPECT_EQ(
+      QDir(Put("zakljucana")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{"ulaz.lmv"});
+}
+
+}  // namespace

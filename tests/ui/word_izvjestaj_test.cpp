@@ -1,0 +1,270 @@
+// The Word results command end to end: the real .docx component fills the
+// shipped template beside the test program; the save dialog and the viewer
+// are the test double's. The working copies go to a scratch folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProzorTest.h"
+#include "WordApi.h"
+
+namespace {
+
+using namespace prozor_test;
+
+class WordTest : public DatotekeTest {
+ public:
+  void SetUp() override {
+    DatotekeTest::SetUp();
+    tmp_ = Put(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp_));
+    TWordEnvironment okolina;
+    okolina.TempFolder = QFile::encodeName(tmp_).toStdString();
+    okolina.Sleep = [this](std::chrono::milliseconds) { ++pauza_; };
+    prozor->PostaviWordOkolinu(okolina);
+  }
+
+  // The main text of the .docx file at `putanja`, read by the component.
+  static std::string TekstDokumenta(const QString& putanja) {
+    const std::unique_ptr<WordApplication> app = CreateDocxApplication();
+    WordOpenSettings postavke;
+    postavke.FileName = QFile::encodeName(putanja).toStdString();
+    postavke.ReadOnly = true;
+    return app->Documents()->Open(postavke)->Content()->Text();
+  }
+
+  // No working copy is left behind.
+  bool PrivremenaPrazna() const {
+    return QDir(tmp_).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QString tmp_;    // the working copies' folder
+  int pauza_ = 0;  // pauses between open attempts
+};
+
+TEST_F(WordTest, ChangedInputsAreCalculatedFirstThenTheReportIsWrittenAndShown) {
+  Zapisi(Put("Krov.docx"), "stari");  // a free file there is replaced
+  Upisi("Edit2", "15");
+  dijalozi.odgovori = {Put("Krov.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_TRUE(dijalozi.poruke.empty()) << dijalozi.poruke[0].tekst.toStdString();
+
+  // The calculation ran first, with the typed width.
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.b = 15;
+  const TRezultat r = Izracunaj(u);
+  EXPECT_EQ(Izvjestaj(), Crlf(IzvjestajTekst(u, r, HrSimboli())));
+  EXPECT_EQ(Prednja(), "tsIzvjestaj");
+  EXPECT_TRUE(prozor->JeRezultatAktualan());
+
+  ASSERT_EQ(dijalozi.dijalozi.size(), 1u);
+  const TDijalogViden& d = dijalozi.dijalozi[0];
+  EXPECT_TRUE(d.rezultatAktualan);
+  EXPECT_EQ(d.naslov, "Spremi rezultate u Word");
+  EXPECT_EQ(d.filtri, QStringList{"Word dokument (*.docx)"});
+  EXPECT_EQ(d.nastavak, "docx");
+  EXPECT_EQ(d.predlozeno, "Proracun lemvare.docx");
+  EXPECT_EQ(d.mapa, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+  EXPECT_EQ(d.opcije, QFileDialog::Options());  // asks before replacing
+  EXPECT_EQ(d.vrsta, QFileDialog::AcceptSave);
+
+  EXPECT_EQ(Paneli()[2], "Spremljeno: Krov.docx");
+  ASSERT_EQ(dijalozi.pregledi.size(), 1u);
+  EXPECT_EQ(dijalozi.pregledi[0].putanja, Put("Krov.docx"));
+  // The viewer is called while the command works.
+  EXPECT_TRUE(dijalozi.pregledi[0].pjescaniSat);
+  EXPECT_EQ(dijalozi.pregledi[0].panel2, "Izrada Word dokumenta...");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  const std::string tekst = TekstDokumenta(Put("Krov.docx"));
+  EXPECT_NE(tekst.find("Proračun lemvare"), std::string::npos);
+  EXPECT_EQ(tekst.find('{'), std::string::npos) << tekst;
+  EXPECT_TRUE(PrivremenaPrazna());
+}
+
+TEST_F(WordTest, TheKeyTheButtonAndTheMenuDoTheSame) {
+  struct Red {
+    const char* ime;
+    std::function<void(WordTest&)> pokreni;
+  };
+  const Red redovi[] = {
+      {"F10.docx", [](WordTest& t) { t.Tipka(Qt::Key_F10); }},
+      {"gumb.docx",
+       [](WordTest& t) { QTest::mouseClick(t.K<QPushButton>("Button5"), Qt::LeftButton); }},
+      {"izbornik.docx", [](WordTest& t) { t.Pokreni("mnWord"); }},
+  };
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.ime);
+    prozor->NoviClick();
+    dijalozi.pregledi.clear();
+    const QString cilj = Put(QString::fromLatin1(r.ime));
+    dijalozi.odgovori = {cilj};
+    r.pokreni(*this);
+    EXPECT_TRUE(dijalozi.poruke.empty());
+    EXPECT_TRUE(prozor->JeRezultatAktualan());
+    EXPECT_EQ(Paneli()[2], QStringLiteral("Spremljeno: ") + QString::fromLatin1(r.ime));
+    ASSERT_EQ(dijalozi.pregledi.size(), 1u);
+    EXPECT_EQ(dijalozi.pregledi[0].putanja, cilj);
+    EXPECT_EQ(TekstDokumenta(cilj).find('{'), std::string::npos);
+  }
+  EXPECT_EQ(dijalozi.dijalozi.size(), 3u);
+  EXPECT_TRUE(PrivremenaPrazna());
+}
+
+TEST_F(WordTest, InvalidInputsShowOnlyTheCalculationsMessage) {
+  struct Red {
+    const char* polje;
+    const char* tekst;
+    const char* poruka;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"Edit2", "0", "Dimenzije b, h, L i e moraju biti veće od nule."},
+      {"Edit9", "x", "Neispravan broj: L = \"x\""},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.polje);
+    prozor->NoviClick();
+    dijalozi.poruke.clear();
+    Upisi(r.polje, QString::fromUtf8(r.tekst));
+    dijalozi.odgovori = {Put("nikad.docx")};
+    Tipka(Qt::Key_F10);
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+    EXPECT_EQ(dijalozi.poruke[0].tekst, QString::fromUtf8(r.poruka));
+    EXPECT_FALSE(prozor->JeRezultatAktualan());
+    EXPECT_EQ(Paneli(), (std::vector<QString>{"", "", ""}));
+  }
+  EXPECT_TRUE(dijalozi.dijalozi.empty());
+  EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_FALSE(QFile::exists(Put("nikad.docx")));
+}
+
+TEST_F(WordTest, MissingTemplateIsNamedWithItsFullPathAndNothingIsAsked) {
+  ASSERT_TRUE(QDir().mkpath(Put("program")));
+  prozor->PostaviMapuPrograma(Put("program"));
+  dijalozi.odgovori = {Put("nikad.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+  EXPECT_EQ(dijalozi.poruke[0].tekst, QString::fromUtf8("Nedostaje Word predložak:\r\n") +
+                                          Put("program") +
+                                          QString::fromUtf8("/Lemvara_predlozak.docx\r\n"
+                                                            "Datoteka mora biti u istoj mapi "
+                                                            "kao program."));
+  EXPECT_TRUE(dijalozi.dijalozi.empty());
+  EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_TRUE(prozor->JeRezultatAktualan());  // the calculation did run
+  EXPECT_TRUE(Paneli()[2].startsWith("Sidrenje na odizanje: "));
+}
+
+TEST_F(WordTest, LockedOrReadOnlyTargetGivesTheWarningAndStartsNothing) {
+  KAO_KORISNIK();
+  struct Red {
+    const char* ime;
+    std::function<void(WordTest&, const QString&)> priprema;
+  };
+  const Red redovi[] = {
+      {"Otvoren.docx",
+       [](WordTest& t, const QString&) { t.Zapisi(t.Put(".~lock.Otvoren.docx#"), "x,y;"); }},
+      {"Samo za citanje.docx",
+       [](WordTest&, const QString& cilj) {
+         ASSERT_TRUE(QFile::setPermissions(cilj, QFile::ReadOwner | QFile::ReadOther));
+       }},
+  };
+  Tipka(Qt::Key_F9);
+  const std::vector<QString> paneli = Paneli();
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.ime);
+    dijalozi.poruke.clear();
+    const QString cilj = Put(QString::fromLatin1(r.ime));
+    Zapisi(cilj, "stari");
+    r.priprema(*this, cilj);
+    dijalozi.odgovori = {cilj};
+    Tipka(Qt::Key_F10);
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Upozorenje);
+    EXPECT_EQ(dijalozi.poruke[0].tekst,
+              QString::fromUtf8("Datoteka je otvorena u Wordu - zatvorite je pa pokušajte "
+                                "ponovno:\r\n") +
+                  cilj);
+    EXPECT_EQ(Procitaj(cilj), "stari");
+    EXPECT_EQ(Paneli(), paneli);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_TRUE(PrivremenaPrazna());
+}
+
+TEST_F(WordTest, DialogProposesTheTitleAndCancelWritesNothing) {
+  struct Red {
+    const char* naslov;
+    const char* predlozeno;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"a/b: č?", "a_b_ c_.docx"},
+      {"",        "Lemvara.docx"},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.naslov);
+    dijalozi.dijalozi.clear();
+    Upisi("Edit1", QString::fromUtf8(r.naslov));
+    Tipka(Qt::Key_F10);  // the double cancels
+    ASSERT_EQ(dijalozi.dijalozi.size(), 1u);
+    EXPECT_EQ(dijalozi.dijalozi[0].predlozeno, QString::fromUtf8(r.predlozeno));
+    EXPECT_TRUE(Paneli()[2].startsWith("Sidrenje na odizanje: "));
+  }
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_TRUE(QDir(Put(".")).entryList({"*.docx"}).isEmpty());
+}
+
+TEST_F(WordTest, FailedReportKeepsTheProgressTextAndTheWindowUsable) {
+  ASSERT_TRUE(QDir().mkpath(Put("program")));
+  Zapisi(Put("program/Lemvara_predlozak.docx"), "nije dokument");
+  prozor->PostaviMapuPrograma(Put("program"));
+
+  dijalozi.odgovori = {Put("r1.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+  EXPECT_TRUE(
+      dijalozi.poruke[0].tekst.startsWith(QString::fromUtf8("Greška pri izradi Word dokumenta:")))
+      << dijalozi.poruke[0].tekst.toStdString();
+  EXPECT_EQ(Paneli()[2], "Izrada Word dokumenta...");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(QFile::exists(Put("r1.docx")));
+  EXPECT_EQ(pauza_, OpenAttempts - 1);
+
+  // Its box fails in turn: the general error box, and the hourglass is gone.
+  dijalozi.poruke.clear();
+  dijalozi.bacajPrvih = 1;
+  dijalozi.odgovori = {Put("r2.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].tekst, "kvar u dijalogu");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(Paneli()[2], "Izrada Word dokumenta...");
+
+  // And the window goes on.
+  Stranica("Lemvara");
+  Upisi("Edit2", "13");
+  Tipka(Qt::Key_F9);
+  EXPECT_TRUE(prozor->JeRezultatAktualan());
+  EXPECT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_TRUE(PrivremenaPrazna());
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -29,7 +31,16 @@ class TQtDijalozi final : public TDijalozi {
 
   QString DatotekaZaSpremanje(QFileDialog& dijalog) override {
     dijalog.setAcceptMode(QFileDialog::AcceptSave);
-    return Izvrsi(dijalog);
+    // The dialog takes a typed path in a folder that does not exist; the
+    // chosen folder must exist, so ask again.
+    for (;;) {
+      const QString putanja = Izvrsi(dijalog);
+      if (putanja.isEmpty()) return putanja;
+      const QDir mapa = QFileInfo(putanja).absoluteDir();
+      if (mapa.exists()) return putanja;
+      Poruka(&dijalog, TVrstaPoruke::Upozorenje,
+             QStringLiteral("Mapa ne postoji:\r\n") + QDir::toNativeSeparators(mapa.path()));
+    }
   }
 
   QString DatotekaZaOtvaranje(QFileDialog& dijalog) override {

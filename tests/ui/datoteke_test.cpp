@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +274,43 @@ TEST_F(DatotekeTest, SaveThatCannotBeWrittenNamesTheFileAndLeavesTheOldOne) {
   EXPECT_EQ(
       QDir(Put("zakljucana")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
       QStringList{"ulaz.lmv"});
+}
+
+}  // namespace
+
+namespace {
+
+// The platform's save dialog lets a path in a missing folder through; the
+// window's dialogs then say so and ask again.
+TEST(QtDijaloziTest, SaveDialogAsksAgainForAFolderThatDoesNotExist) {
+  QTemporaryDir mapa;
+  ASSERT_TRUE(mapa.isValid());
+  const std::unique_ptr<TDijalozi> dijalozi = NoviQtDijalozi();
+  QFileDialog dijalog;
+  dijalog.setOption(QFileDialog::DontUseNativeDialog);
+  const QString upisano[] = {mapa.filePath("nema/x.lmv"), mapa.filePath("x.lmv")};
+  int dijaloga = 0;
+  QStringList poruke;
+  // Answers whatever is up, as a user would: types a path, or closes a box.
+  QTimer korisnik;
+  QObject::connect(&korisnik, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      poruke << box->text();
+      box->button(QMessageBox::Ok)->click();
+    } else if (auto* d = qobject_cast<QFileDialog*>(w); d && dijaloga < 2) {
+      auto* ime = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!ime) return;
+      ime->setText(upisano[dijaloga++]);
+      QTest::keyClick(ime, Qt::Key_Return);
+    }
+  });
+  korisnik.start(20);
+  const QString odabrano = dijalozi->DatotekaZaSpremanje(dijalog);
+  korisnik.stop();
+  EXPECT_EQ(odabrano, upisano[1]);
+  EXPECT_EQ(dijaloga, 2);
+  EXPECT_EQ(poruke, QStringList{"Mapa ne postoji:\n" + mapa.filePath("nema")});
 }
 
 }  // namespace

@@ -226,9 +226,9 @@ TEST_F(DocxTest, WhitespaceOnlyTextSurvivesAndBlankEdgesArePreserved) {
 
 // Three sections: the first with its own primary header and footer and a
 // first-page header, the second showing the first's header and naming the
-// first's footer part in other letter case, the third its own header and
-// the second's footer.
-Entries ThreeSections() {
+// first's footer part again by `footer2` (relative to word/), the third its
+// own header and the second's footer.
+Entries ThreeSections(const std::string& footer2 = "../word/footer1.xml") {
   const std::string body =
       P(R("{x} body")) +
       "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH1\"/>"
@@ -246,7 +246,9 @@ Entries ThreeSections() {
       "<Relationship Id=\"rH3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
       "relationships/header\" Target=\"./header3.xml\"/>"
       "<Relationship Id=\"rF2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-      "relationships/footer\" Target=\"../word/Footer1.xml\"/>"
+      "relationships/footer\" Target=\"" +
+      footer2 +
+      "\"/>"
       "<Relationship Id=\"rF1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
       "relationships/footer\" Target=\"footer1.xml\"/>";
   return DocxEntries(body,
@@ -258,7 +260,8 @@ Entries ThreeSections() {
 }
 
 TEST_F(DocxTest, SectionsShowTheirOwnOrThePreviousPrimaryHeaderAndFooter) {
-  auto doc = Open(Make(ThreeSections()));
+  // Part names are case-insensitive in a package.
+  auto doc = Open(Make(ThreeSections("Footer1.xml")));
   auto sections = doc->Sections();
   ASSERT_EQ(sections->Count(), 3);
   // clang-format off

@@ -8,8 +8,9 @@
 // prefixes: sgMaterijali, edKc90, tsIzvjestaj, ...) as their object names, so
 // that tests and accessibility tools find them with findChild.
 //
-// Everything the window asks of a person (message boxes, file dialogs) goes
-// through TDijalozi, so that tests can answer without one. Every command
+// Everything the window asks of a person (message boxes, file dialogs) and
+// the showing of a finished Word report go through TDijalozi, so that tests
+// can answer without one and open nothing on the desktop. Every command
 // catches what escapes it and shows it in an error box; the window stays
 // usable.
 #pragma once

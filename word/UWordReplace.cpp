@@ -82,10 +82,6 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-void RemoveQuietly(const std::string& path) {
-  if (!path.empty()) ::unlink(path.c_str());
-}
-
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -205,18 +201,19 @@ void ReplaceInRange(std::shared_ptr<WordRange> range, const std::string& findTex
 
 void ReplaceInDocument(std::shared_ptr<WordDocument> doc, const std::string& findText,
                        const std::string& replaceWith) {
-  ReplaceInRange(doc->Content(), findText, replaceWith);
-  const std::shared_ptr<WordSections> sections = doc->Sections();
-  const int count = sections->Count();
-  // A section without a header or footer of its own shows an earlier one;
-  // searching that part again would repeat a replacement that puts the find
-  // text back.
+  // A section without a header or footer of its own shows an earlier one,
+  // and a damaged package may even name its main text as a header;
+  // searching such a story again would repeat a replacement that puts the
+  // find text back.
   std::set<std::string> searched;
   auto once = [&](std::shared_ptr<WordRange> range) {
     const std::string story = range->StoryName();
     if (!story.empty() && !searched.insert(story).second) return;
     ReplaceInRange(std::move(range), findText, replaceWith);
   };
+  once(doc->Content());
+  const std::shared_ptr<WordSections> sections = doc->Sections();
+  const int count = sections->Count();
   for (int i = 1; i <= count; ++i) {
     once(sections->Item(i)->Footers()->Item(wdHeaderFooterPrimary)->Range());
     once(sections->Item(i)->Headers()->Item(wdHeaderFooterPrimary)->Range());
@@ -280,11 +277,18 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
     return false;
   }
 
+  // Once the working copy is gone its name is free for anyone again, so a
+  // later attempt must not delete what another program made there since.
+  bool workHeld = true;
+  auto dropWorkCopy = [&] {
+    if (workHeld && (::unlink(workPath.c_str()) == 0 || errno == ENOENT)) workHeld = false;
+  };
+
   // The earlier report stays until the new one is complete: the save
   // replaces it in one step. Refuse early when it could not be replaced.
   if (Exists(outputPath) &&
       !(env.CanReplace ? env.CanReplace(outputPath) : DefaultCanReplace(outputPath))) {
-    RemoveQuietly(workPath);
+    dropWorkCopy();
     errorText = "Ne mogu prepisati datoteku (je li otvorena u Wordu?):\r\n" + outputPath;
     return false;
   }
@@ -296,7 +300,7 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
     app.reset();
   }
   if (!app) {
-    RemoveQuietly(workPath);
+    dropWorkCopy();
     errorText = "Microsoft Word nije instaliran ili se ne može pokrenuti.";
     return false;
   }
@@ -328,7 +332,7 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
                   "\r\n\r\n" + "Dokument je otvoren u Wordu i privremeno spremljen kao:" + "\r\n" +
                   workPath + "\r\n" + "Spremite ga ručno (File - Save As).";
     }
-    if (saved) RemoveQuietly(workPath);
+    if (saved) dropWorkCopy();
 
     app->ScreenUpdating(true);
     app->DisplayAlerts(wdAlertsAll);
@@ -339,7 +343,7 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
   } catch (...) {
     const std::string text = CurrentErrorText();
     errorText = "Greška pri izradi Word dokumenta:\r\n" + text;
-    RemoveQuietly(workPath);
+    dropWorkCopy();
     if (Contains175D(text)) errorText += "\r\n\r\n" + std::string(kHint175D);
     try {
       app->ScreenUpdating(true);
@@ -348,7 +352,7 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
     } catch (...) {
     }
     // A component that held the copy open may have kept it from going.
-    RemoveQuietly(workPath);
+    dropWorkCopy();
     result = false;
   }
   doc.reset();

@@ -42,9 +42,10 @@ void ReplaceInRange(std::shared_ptr<WordRange> range, const std::string& findTex
                     const std::string& replaceWith);
 
 // ReplaceInRange over the main text, then, for every section in order, its
-// primary footer and its primary header. A header or footer part shown by
-// several sections is searched only once per call, so a replacement that
-// puts the find text back (see ReplaceLongValue) never runs twice on it.
+// primary footer and its primary header. Each story (range->StoryName())
+// is searched only once per call, also a header or footer part that several
+// sections show, so a replacement that puts the find text back (see
+// ReplaceLongValue) never runs twice on it.
 void ReplaceInDocument(std::shared_ptr<WordDocument> doc, const std::string& findText,
                        const std::string& replaceWith);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,9 +43,13 @@ struct FakeWord {
   bool closed = false;
   bool quit = false;
 
+  // Runs before every logged call, e.g. to change files at a given step.
+  std::function<void(const std::string& call)> onCall;
+
   // Logs `call` and raises when it is the one chosen to fail.
   void Call(const std::string& call) {
     log.push_back(call);
+    if (onCall) onCall(call);
     if (call == failAt && --failOccurrence <= 0) throw WordError(errorMessage, errorCode);
   }
 

@@ -102,6 +102,8 @@ TEST_F(ReplaceInDocumentTest, SearchesMainTextThenFooterAndHeaderOfEverySection)
 
 TEST_F(ReplaceInDocumentTest, SharedHeaderTakesALongValueOnce) {
   w.stories["h1"] = "<{x}>";
+  // A damaged package may name its main text as a section's header.
+  w.sections.push_back({"", "main"});
   const std::string value = Repeat("0123456789", 45);
 
   ReplaceLongValue(doc, "{x}", value);
@@ -480,6 +482,36 @@ INSTANTIATE_TEST_SUITE_P(Steps, CreateWordReportFailure6, ::testing::Values(
     Failure6Case{"ScreenUpdating(true)",  1, 0, "Veza prekinuta.",   0,          "Veza prekinuta",                  false, false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 // clang-format on
+
+// Once the working copy is deleted its name is free; a file that another
+// program makes under it later is not the export's to delete.
+TEST_F(CreateWordReportTest, Failure6DeletesTheWorkingCopyButNoLaterFileOfItsName) {
+  // clang-format off
+  const struct { const char* failAt; const char* strangerAt; } cases[] = {
+    {"Visible(true)", "ScreenUpdating(true)"},  // the copy went with the save
+    {"Execute",       "Close(0)"},              // the copy went in the clean-up
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    fs::remove_all(tmp);
+    fs::create_directory(tmp);
+    w = FakeWord{};
+    w.stories = {{"main", "{naslov}"}};
+    w.failAt = c.failAt;
+    bool made = false;
+    w.onCall = [&](const std::string& call) {
+      if (call == c.strangerAt && !made && !fs::exists(WorkPath())) {
+        Write(WorkPath(), "another program's");
+        made = true;
+      }
+    };
+
+    EXPECT_FALSE(Run()) << c.failAt;
+
+    ASSERT_TRUE(made) << c.failAt;
+    EXPECT_EQ(Read(WorkPath()), "another program's") << c.failAt;
+  }
+}
 
 TEST_F(CreateWordReportTest, Failure6WhenTheSaveFallbackFailsToo) {
   out = (root / "nema" / "izvjestaj.docx").string();  // SaveAs cannot write there

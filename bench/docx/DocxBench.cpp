@@ -154,12 +154,9 @@ void BM_FillTemplate(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_FillTemplate)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+// Repetitions come from the command line (--benchmark_repetitions), which a
+// count fixed here would override.
+BENCHMARK(BM_FillTemplate)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -217,8 +217,8 @@ Parovi ParoviSekcije(std::string_view tekst) {
       const std::size_t zatvorena = redak.find(']');
       if (zatvorena == std::string_view::npos) continue;  // not a header, not a key
       const std::string_view ime = Obrezi(redak.substr(1, zatvorena - 1));
-      // Only the first section of that name counts, as the INI routines of
-      // the original platform look no further.
+      // Only the first section of that name counts, as the usual INI readers
+      // look no further; a repeated section is ignored.
       uSekciji = !sekcijaVidjena && JednakoBezVelicine(ime, SekcijaDatoteke);
       sekcijaVidjena = sekcijaVidjena || uSekciji;
       continue;

@@ -209,6 +209,7 @@ void TFormGlavna::IzgradiUlaznuStranicu() {
     c = new QComboBox(s);
     c->setObjectName(QString::fromLatin1(ime));
     c->setGeometry(x, y, 89, 26);
+    c->setItemDelegate(new TStavkaListe(18, c));
     BojaGumba(c);
   };
   const Qt::Alignment lijevo = Qt::AlignLeft | Qt::AlignTop;
@@ -498,12 +499,15 @@ void TFormGlavna::IzradiTablice() {
   sgMaterijali->setWordWrap(false);
 
   const QBrush nepomicna = sgMaterijali->palette().brush(QPalette::Button);
+  const QBrush tekstFiksnih = sgMaterijali->palette().brush(QPalette::ButtonText);
   const auto celija = [&](int red, int stupac, const QString& tekst) {
     auto* c = new QTableWidgetItem(tekst);
     if (red == 0 || stupac == 0) {
-      // The header row and the class column are fixed: not selectable.
-      c->setFlags(Qt::ItemIsEnabled);
+      // The header row and the class column are fixed: the cursor skips
+      // them and a click there changes nothing. Their text keeps its colour.
+      c->setFlags(Qt::NoItemFlags);
       c->setBackground(nepomicna);
+      c->setForeground(tekstFiksnih);
     } else {
       c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
@@ -525,6 +529,8 @@ void TFormGlavna::IzradiTablice() {
       celija(i + 1, 6 + k, QString::fromStdString(FormatirajBroj(0, cijela[k], bezGrupe)));
     }
   }
+  // The cursor starts on the first value, as in a grid with fixed cells.
+  sgMaterijali->setCurrentCell(1, 1);
 
   gbPostavke = new TGrupa(U8(" Postavke proračuna "), s);
   gbPostavke->setObjectName(QStringLiteral("gbPostavke"));

@@ -39,6 +39,15 @@ void TGrupa::paintEvent(QPaintEvent*) {
   p.drawText(natpis, Qt::AlignLeft | Qt::AlignVCenter, title());
 }
 
+TStavkaListe::TStavkaListe(int visina, QObject* parent)
+    : QStyledItemDelegate(parent), visina_(visina) {}
+
+QSize TStavkaListe::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize s = QStyledItemDelegate::sizeHint(option, index);
+  s.setHeight(visina_);
+  return s;
+}
+
 namespace {
 
 // Same wording as the check lines of the text report.

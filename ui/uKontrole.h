@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <array>
 
@@ -38,6 +39,20 @@ class TGrupa : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// Draws the items of a drop-down list at one fixed height.
+class TStavkaListe : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  // `visina`: height of every item, px, > 0.
+  TStavkaListe(int visina, QObject* parent);
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int visina_;
 };
 
 // A horizontal bar chart of the seven utilisations of one calculation: the

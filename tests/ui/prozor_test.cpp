@@ -2,14 +2,18 @@
 // Message boxes are answered by a recording double.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -101,6 +106,201 @@ TEST_F(ProzorTest, MenusAndToolTipsAreThoseOfTheDesign) {
   for (const Savjet& s : savjeti) {
     EXPECT_EQ(K<QLineEdit>(s.polje)->toolTip(), QString::fromUtf8(s.tekst)) << s.polje;
   }
+
+  // Which menu holds which items, in order.
+  const auto stavke = [](QMenu* m) {
+    QStringList imena;
+    for (QAction* a : m->actions()) imena << a->objectName();
+    return imena;
+  };
+  const QList<QAction*> izbornici = K<QMenuBar>("MainMenu1")->actions();
+  ASSERT_EQ(izbornici.size(), 3);
+  EXPECT_EQ(izbornici[0]->text(), "File");
+  EXPECT_EQ(izbornici[1]->text(), "Alati");
+  EXPECT_EQ(izbornici[2]->text(), QString::fromUtf8("Pomoć"));
+  EXPECT_EQ(stavke(K<QMenu>("About1")), (QStringList{"Open1", "Close1", "Close2", "Exit2"}));
+  EXPECT_EQ(stavke(K<QMenu>("Tools1")), (QStringList{"mnProracun", "mnWord"}));
+  EXPECT_EQ(stavke(K<QMenu>("About2")), (QStringList{"About3", "Help1"}));
+}
+
+// Positions and sizes at 96 dpi as designed. A caption may be wider than
+// designed where the free font needs it, keeping its aligned edge.
+TEST_F(ProzorTest, InputPageControlsStandWhereDesigned) {
+  struct Red {
+    const char* ime;
+    int x, y, w, h;
+    const char* natpis;  // labels only
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"Label24",  9,  21,  51, 18, "Naslov:"},
+      {"Edit1",   63,  19, 266, 22, nullptr},
+      {"Label9",  76,  60,  78, 18, "Klasa drva:"},
+      {"ComboBox1", 160, 56, 89, 26, nullptr},
+      {"Label31", 274, 57,  14, 26, "γ"},
+      {"Label42", 289, 72,  11, 15, "m"},
+      {"Edit18",  307, 56,  48, 30, nullptr},
+      {"Label14",  15, 90, 139, 18, "Klasa uporabljivosti:"},
+      {"ComboBox2", 160, 85, 89, 26, nullptr},
+      {"Bevel2",    8, 128, 129, 217, nullptr},
+      {"Label1",   13, 133,  57, 18, "Presjek:"},
+      {"Label3",   20, 169,  18, 18, "b="},
+      {"Edit2",    46, 164,  43, 24, nullptr},
+      {"Label5",   93, 169,  21, 18, "cm"},
+      {"Label6",   20, 206,  17, 18, "h="},
+      {"Edit3",    46, 204,  43, 24, nullptr},
+      {"Label19",  93, 206,  21, 18, "cm"},
+      {"Label8",   18, 233,  16, 26, "α"},
+      {"Edit5",    46, 236,  43, 24, nullptr},
+      {"Label18",  20, 278,  18, 18, "L="},
+      {"Edit9",    46, 276,  43, 24, nullptr},
+      {"Label17",  93, 278,  21, 18, "cm"},
+      {"Label20",  20, 310,  18, 18, "e="},
+      {"Edit10",   46, 308,  43, 24, nullptr},
+      {"Label21",  93, 310,  21, 18, "cm"},
+      {"Bevel3",  160, 128, 193, 185, nullptr},
+      {"Label2",  170, 133,  76, 18, "Djelovanja:"},
+      {"Label4",  172, 169,  63, 18, "stalno g="},
+      {"Edit4",   246, 164,  43, 24, nullptr},
+      {"Label7",  293, 169,  45, 18, "kN/m2"},
+      {"Label10", 172, 206,  62, 18, "snijeg s="},
+      {"Edit6",   246, 204,  43, 24, nullptr},
+      {"Label11", 293, 206,  45, 18, "kN/m2"},
+      {"Label12", 172, 246,  70, 18, "vjetar w+="},
+      {"Edit7",   246, 244,  43, 24, nullptr},
+      {"Label15", 293, 246,  45, 18, "kN/m2"},
+      {"Label13", 172, 278,  66, 18, "vjetar w-="},
+      {"Edit8",   246, 276,  43, 24, nullptr},
+      {"Label16", 293, 278,  45, 18, "kN/m2"},
+      {"Image1",  408,  40, 313, 329, nullptr},
+      {"BitBtn3", 108, 368, 125, 35, nullptr},
+      {"Button5", 243, 368, 124, 35, nullptr},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.ime);
+    const QWidget* w = K<QWidget>(r.ime);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName(), "Lemvara");
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l) {
+      EXPECT_EQ(w->geometry(), QRect(r.x, r.y, r.w, r.h));
+      continue;
+    }
+    EXPECT_EQ(l->text(), QString::fromUtf8(r.natpis));
+    EXPECT_EQ(l->y(), r.y);
+    EXPECT_EQ(l->height(), r.h);
+    EXPECT_GE(l->width(), r.w);
+    if (l->alignment() & Qt::AlignRight) {
+      EXPECT_EQ(l->x() + l->width(), r.x + r.w);
+    } else {
+      EXPECT_EQ(l->x(), r.x);
+    }
+  }
+  EXPECT_EQ(K<QLabel>("Label31")->font().pixelSize(), 19);
+  EXPECT_EQ(K<QLabel>("Label8")->font().pixelSize(), 19);
+  EXPECT_EQ(K<QLabel>("Label42")->font().pixelSize(), 12);
+  EXPECT_EQ(K<QLineEdit>("Edit2")->font().pixelSize(), 16);
+
+  // Status panels 190 and 150 wide, the last to the right edge.
+  const QStatusBar* status = K<QStatusBar>("StatusBar1");
+  EXPECT_EQ(status->height(), 19);
+  EXPECT_EQ(K<QLabel>("StatusBar1Panel0")->width(), 190);
+  EXPECT_EQ(K<QLabel>("StatusBar1Panel1")->width(), 150);
+  const QLabel* zadnji = K<QLabel>("StatusBar1Panel2");
+  EXPECT_GE(zadnji->x() + zadnji->width(), status->width() - 2);
+
+  // Both lists show their items at the designed height of 18.
+  for (const char* ime : {"ComboBox1", "ComboBox2"}) {
+    EXPECT_EQ(K<QComboBox>(ime)->view()->sizeHintForRow(0), 18) << ime;
+  }
+
+  // Tab walks the designed tab positions.
+  const char* const redoslijed[] = {"ComboBox1", "Edit1",  "ComboBox2", "Edit2", "BitBtn3",
+                                    "Button5",   "Edit18", "Edit3",     "Edit5", "Edit4",
+                                    "Edit6",     "Edit7",  "Edit8",     "Edit9", "Edit10"};
+  K<QWidget>(redoslijed[0])->setFocus();
+  for (const char* ime : redoslijed) {
+    EXPECT_EQ(prozor->focusWidget(), K<QWidget>(ime)) << ime;
+    QTest::keyClick(prozor->focusWidget(), Qt::Key_Tab);
+  }
+}
+
+TEST_F(ProzorTest, SettingsControlsStandWhereDesigned) {
+  struct Red {
+    const char* ime;
+    int x, y, w, h;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"gbPostavke",            8, 242, 762, 200},
+      {"cbTrajSnijeg",        130,  20, 120,  21},
+      {"cbTrajVjetar",        130,  48, 120,  21},
+      {"edPsi0S",             130,  76,  50,  21},
+      {"edPsi0W",             130, 104,  50,  21},
+      {"chkVlastitaTezina",    12, 136, 250,  17},
+      {"chkGornjiRubPridrzan", 12, 160, 330,  17},
+      {"edDuljinaLezaja",     470,  20,  60,  21},
+      {"edKc90",              470,  48,  60,  21},
+      {"edGranInst",          470,  76,  60,  21},
+      {"edGranNetFin",        470, 104,  60,  21},
+      {"edGranFin",           470, 132,  60,  21},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    EXPECT_EQ(K<QWidget>(r.ime)->geometry(), QRect(r.x, r.y, r.w, r.h)) << r.ime;
+  }
+
+  struct Natpis {
+    int x, y;
+    const char* tekst;
+  };
+  // clang-format off
+  const Natpis natpisi[] = {
+      {  8,   7, "Karakteristične vrijednosti materijala (N/mm2, kg/m3) - "
+                 "HRN EN 338:2016, HRN EN 14080:2013"},
+      { 12,  23, "Trajanje snijega:"},
+      { 12,  51, "Trajanje vjetra:"},
+      { 12,  79, "psi0 snijeg:"},
+      { 12, 107, "psi0 vjetar:"},
+      {300,  23, "Duljina ležaja la (mm):"},
+      {300,  51, "Koeficijent kc,90:"},
+      {300,  79, "Granica w_inst,Q:      L /"},
+      {300, 107, "Granica w_net,fin:     L /"},
+      {300, 135, "Granica w_fin:           L /"},
+      {560,  23, "HRN EN 1995-1-1:"},
+      {560,  41, "kmod - tablica 3.1"},
+      {560,  59, "kdef - tablica 3.2"},
+      {560,  77, "gamaM - tablica 2.3"},
+      {560,  95, "granice progiba - tabl. 7.2"},
+      {560, 123, "HRN EN 1990:"},
+      {560, 141, "gamaG = 1,35 / 1,00"},
+      {560, 159, "gamaQ = 1,50"},
+  };
+  // clang-format on
+  QList<QLabel*> oznake = K<QWidget>("Rezultati")->findChildren<QLabel*>();
+  ASSERT_EQ(oznake.size(), std::size(natpisi));
+  for (const Natpis& n : natpisi) {
+    const auto l = std::find_if(oznake.begin(), oznake.end(), [&](const QLabel* o) {
+      return o->text() == QString::fromUtf8(n.tekst);
+    });
+    ASSERT_NE(l, oznake.end()) << n.tekst;
+    EXPECT_EQ((*l)->pos(), QPoint(n.x, n.y)) << n.tekst;
+    EXPECT_GE((*l)->width(), (*l)->sizeHint().width()) << n.tekst;
+  }
+  EXPECT_EQ(K<QGroupBox>("gbPostavke")->title(), QString::fromUtf8(" Postavke proračuna "));
+  EXPECT_EQ(K<QCheckBox>("chkVlastitaTezina")->text(),
+            QString::fromUtf8("Dodati vlastitu težinu lemvare"));
+  EXPECT_EQ(K<QCheckBox>("chkGornjiRubPridrzan")->text(),
+            QString::fromUtf8("Gornji (tlačni) rub bočno pridržan pokrovom/daskama"));
+  const QStringList trajanja{"stalno", "dugotrajno", "srednjetrajno", "kratkotrajno", "trenutno"};
+  for (const char* ime : {"cbTrajSnijeg", "cbTrajVjetar"}) {
+    QComboBox* c = K<QComboBox>(ime);
+    QStringList stavke;
+    for (int i = 0; i < c->count(); ++i) stavke << c->itemText(i);
+    EXPECT_EQ(stavke, trajanja) << ime;
+    EXPECT_FALSE(c->isEditable()) << ime;
+  }
 }
 
 TEST_F(ProzorTest, MaterialGridShowsTheTableInTheLocaleFormat) {
@@ -115,6 +315,35 @@ TEST_F(ProzorTest, MaterialGridShowsTheTableInTheLocaleFormat) {
   EXPECT_EQ(g->item(6, 6)->text(), "11000");
   EXPECT_EQ(g->item(15, 0)->text(), "GL28c");
   EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(g->geometry(), QRect(8, 24, 762, 210));
+  EXPECT_EQ(g->rowHeight(1), 18);
+  EXPECT_EQ(g->columnWidth(1), 66);
+  EXPECT_EQ(g->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// The cursor of the grid starts on the first value and stays off the header
+// row and the class column, whether moved by keys or by the mouse.
+TEST_F(ProzorTest, MaterialGridCursorStaysOffTheFixedCells) {
+  Stranica("Rezultati");
+  QTableWidget* g = K<QTableWidget>("sgMaterijali");
+  const auto celija = [g] { return std::pair{g->currentRow(), g->currentColumn()}; };
+  EXPECT_EQ(celija(), (std::pair{1, 1}));
+  g->setFocus();
+  EXPECT_EQ(celija(), (std::pair{1, 1}));
+  for (Qt::Key tipka : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp}) {
+    QTest::keyClick(g, tipka);
+    EXPECT_EQ(celija(), (std::pair{1, 1})) << tipka;
+  }
+  QTest::keyClick(g, Qt::Key_Down);
+  QTest::keyClick(g, Qt::Key_Right);
+  EXPECT_EQ(celija(), (std::pair{2, 2}));
+  for (const auto& [red, stupac] : {std::pair{0, 4}, std::pair{7, 0}}) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualItemRect(g->item(red, stupac)).center());
+    EXPECT_EQ(celija(), (std::pair{2, 2})) << red << "," << stupac;
+  }
+  EXPECT_EQ(g->selectedItems().size(), 1);
+  EXPECT_EQ(g->selectedItems().front(), g->item(2, 2));
 }
 
 TEST_F(ProzorTest, F9WithTheDefaultsShowsReportAndStatus) {
@@ -372,6 +601,33 @@ TEST_F(ProzorTest, RejectedInputShowsTheCalculationsMessageAndChangesNothing) {
   EXPECT_EQ(Prednja(), "Lemvara");
   EXPECT_FALSE(prozor->JeRezultatAktualan());
   EXPECT_TRUE(K<TGrafikonIskoristivosti>("grIskoristivosti")->ImaRezultat());
+}
+
+TEST_F(ProzorTest, NoClassChosenIsRefusedBeforeAnyNumber) {
+  Tipka(Qt::Key_F9);
+  const QString izvjestaj = Izvjestaj();
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.Klasa = -1;
+  u.b = 0;  // not reached
+  prozor->PrikaziUlaz(u);
+  ASSERT_EQ(K<QComboBox>("ComboBox1")->currentIndex(), -1);
+  Upisi("Edit3", "x");  // nor this
+  const std::vector<QString> paneli = Paneli();
+  Tipka(Qt::Key_F9);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+  EXPECT_EQ(dijalozi.poruke[0].tekst, "Odaberite klasu drva.");
+  EXPECT_EQ(Izvjestaj(), izvjestaj);
+  EXPECT_EQ(Paneli(), paneli);
+}
+
+TEST_F(ProzorTest, ExitClosesAtOnceWithoutAQuestion) {
+  Upisi("Edit2", "15");  // unsaved
+  Pokreni("Exit2");
+  EXPECT_FALSE(prozor->isVisible());
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_TRUE(dijalozi.dijalozi.empty());
 }
 
 TEST_F(ProzorTest, NewResetsEverything) {

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "WordApi.h"
 #include "ZipFixture.h"
@@ -410,6 +412,25 @@ TEST_F(DocxTest, DamagedPackagesRaiseAClearErrorAndLeaveNothingBehind) {
   EXPECT_THROW(Open(dir_.path()), WordError);
 }
 
+// Compression method and deflate option bits (1 and 2: 0 normal, 1 maximum,
+// 2 fast, 3 super fast) of an entry, from the zip's central directory;
+// {-1, -1} when it is missing.
+std::pair<int, int> MethodAndOption(const std::string& path, const std::string& name) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u16 = [&zip](std::size_t at) {
+    return static_cast<unsigned char>(zip[at]) | static_cast<unsigned char>(zip[at + 1]) << 8;
+  };
+  const std::string signature("PK\x01\x02", 4);
+  for (std::size_t at = zip.find(signature); at != std::string::npos && at + 46 <= zip.size();
+       at = zip.find(signature, at + 4)) {
+    if (zip.compare(at + 46, name.size(), name) == 0 &&
+        u16(at + 28) == static_cast<int>(name.size()))
+      return {u16(at + 10), (u16(at + 8) >> 1) & 3};
+  }
+  return {-1, -1};
+}
+
 TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
   std::string image;
   for (int i = 0; i < 256; ++i) image += static_cast<char>(i);
@@ -430,6 +451,8 @@ TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
             docxtest::ReadZipEntry(in, "[Content_Types].xml"));
   EXPECT_EQ(Open(out)->Content()->Text(), "V\r");
   EXPECT_EQ(Open(in)->Content()->Text(), "{x}\r") << "the source stays as it was";
+  // A rewritten part is deflated fast: the slowest level costs most of a save.
+  EXPECT_EQ(MethodAndOption(out, "word/document.xml"), std::make_pair(8, 2));
 
   s.FileName = dir_.File("no-such-folder/out.docx");
   EXPECT_THROW(doc->SaveAs(s), WordError);

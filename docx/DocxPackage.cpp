@@ -422,9 +422,9 @@ std::string Package::Serialize() const {
       zip_source_free(s);
       throw fail(zip_strerror(za));
     }
-    // Fast deflate. Asked for as the default method: libzip 1.7 drops the
-    // level of a deflated entry that is to stay deflated and then takes the
-    // slowest one.
+    // Fast deflate. Asked for as the default method: libzip drops the level
+    // asked for a deflated entry that is to stay deflated, and then takes
+    // the slowest one.
     zip_set_file_compression(za, index, ZIP_CM_DEFAULT, 1);
     // Keep the entry's date so that equal content gives equal bytes.
     if (st.valid & ZIP_STAT_MTIME) zip_file_set_mtime(za, index, st.mtime, 0);

@@ -100,7 +100,8 @@ struct TWordEnvironment {
 // Returns true when the report is saved at `outputPath`; then the working
 // copy is gone and `env.Viewer` has been given the output path. Returns
 // false with `errorText` set to the message for the user otherwise; an
-// earlier file at `outputPath` is then left as it was. When only the save to
+// earlier file at `outputPath` is then left as it was, unless the component
+// failed only after the new report was saved there. When only the save to
 // `outputPath` failed, the filled document stays in the working copy in the
 // temporary folder, named in the message and given to `env.Viewer`.
 // `errorText` is emptied at the start.

@@ -1,7 +1,7 @@
-#include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "uKomandnaLinija.h"
 
@@ -12,11 +12,11 @@ int main(int argc, char* argv[]) {
   simboli.decimalni = lokal.decimalPoint().toStdString();
   simboli.grupa = lokal.groupSeparator().toStdString();
 
-  // The report template lies beside the program itself.
-  QString program = QString::fromLocal8Bit(argv[0]);
-  if (!program.contains('/')) program = QStandardPaths::findExecutable(program);
-  const std::string predlozak =
-      (QFileInfo(program).canonicalPath() + "/Lemvara_predlozak.docx").toStdString();
+  // The report template lies beside the program itself, wherever it was
+  // started from (a link, a relative path, a PATH lookup).
+  std::error_code greska;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", greska);
+  const std::string predlozak = (program.parent_path() / "Lemvara_predlozak.docx").string();
 
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

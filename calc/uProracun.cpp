@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace lemvara {
+
 void ZadaniUlaz(TUlaz& u) {
   u.Naslov = "Proračun lemvare";
   u.Klasa = IndeksKlase("C24");
@@ -317,3 +319,5 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
     poruka = PorukaNeispravanBroj;
   }
 }
+
+}  // namespace lemvara

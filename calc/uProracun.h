@@ -17,6 +17,8 @@
 
 #include "uMaterijali.h"
 
+namespace lemvara {
+
 // Everything the user decides about one purlin; defaults from ZadaniUlaz.
 struct TUlaz {
   std::string Naslov;              // title, free text; "Proračun lemvare"
@@ -174,3 +176,5 @@ double ProgibPosmik(double q, double l, double G, double A);
 
 // √(a² + b²): the resultant of a z and a y deflection.
 double Hipotenuza(double a, double b);
+
+}  // namespace lemvara

@@ -8,6 +8,8 @@
 #include "DocxPackage.h"
 #include "WordApi.h"
 
+namespace lemvara {
+
 namespace {
 
 struct DocState;
@@ -309,3 +311,5 @@ class DocxApplication : public WordApplication {
 std::unique_ptr<WordApplication> CreateDocxApplication() {
   return std::make_unique<DocxApplication>();
 }
+
+}  // namespace lemvara

@@ -17,7 +17,7 @@
 #include "DocxXml.h"
 #include "WordApi.h"
 
-namespace docx {
+namespace lemvara::docx {
 namespace {
 
 // Whitespace-only text (a blank between two words in its own run) is text
@@ -516,4 +516,4 @@ void WritePackageFile(const std::string& path, std::string_view bytes) {
   }
 }
 
-}  // namespace docx
+}  // namespace lemvara::docx

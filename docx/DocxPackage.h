@@ -15,7 +15,7 @@
 
 #include "DocxXml.h"
 
-namespace docx {
+namespace lemvara::docx {
 
 // Largest uncompressed part the reader accepts, bytes.
 inline constexpr std::uint64_t kMaxPartBytes = 256ull << 20;
@@ -135,4 +135,4 @@ std::string ReadPackageFile(const std::string& path);
 // leaves nothing behind when it fails.
 void WritePackageFile(const std::string& path, std::string_view bytes);
 
-}  // namespace docx
+}  // namespace lemvara::docx

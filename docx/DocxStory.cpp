@@ -7,7 +7,7 @@
 #include "DocxPackage.h"
 #include "DocxXml.h"
 
-namespace docx {
+namespace lemvara::docx {
 namespace {
 
 // Stands for anything that ends a match; 0xFF never occurs in valid UTF-8,
@@ -437,4 +437,4 @@ std::string Story::Text() {
   return out;
 }
 
-}  // namespace docx
+}  // namespace lemvara::docx

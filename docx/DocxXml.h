@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace docx {
+namespace lemvara::docx {
 
 enum class Ns : std::uint8_t { kOther, kW, kR, kM, kMc, kPkgRel };
 
@@ -97,4 +97,4 @@ inline std::string_view PrefixOf(pugi::xml_node e) {
   return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon + 1);
 }
 
-}  // namespace docx
+}  // namespace lemvara::docx

@@ -27,6 +27,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace lemvara {
+
 // The error every member raises. what() is the description for the user
 // (may be empty when only a code is known); Code() is the implementation's
 // error number (an HRESULT-like 32-bit value), 0 when it has none.
@@ -252,3 +254,5 @@ class WordApplication {
 // A new application of the built-in .docx component. Never fails; its
 // errors come from the members.
 std::unique_ptr<WordApplication> CreateDocxApplication();
+
+}  // namespace lemvara

@@ -14,6 +14,8 @@
 #include "DocxPackage.h"
 #include "WordApi.h"
 
+using namespace lemvara;
+
 namespace {
 
 // A package around `document` in memory; "" when libzip fails.

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+namespace lemvara {
+
 namespace {
 
 constexpr int ZnacajnihZnamenki = 15;
@@ -164,3 +166,5 @@ double TekstUBrojIliZadano(std::string_view tekst, double zadano) {
   double v = zadano;
   return TekstUBroj(tekst, v) ? v : zadano;
 }
+
+}  // namespace lemvara

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace lemvara {
+
 // The text an edit box shows for `x`: rounded to 15 significant digits,
 // trailing zeros removed, a minus sign when negative, no grouping. Fixed
 // notation for 0 and magnitudes from 0.0001 below 10^15, otherwise one digit,
@@ -33,3 +35,5 @@ bool TekstUBroj(std::string_view tekst, double& vrijednost, std::string_view dec
 
 // TekstUBroj, or `zadano` when `tekst` is not a number.
 double TekstUBrojIliZadano(std::string_view tekst, double zadano);
+
+}  // namespace lemvara

@@ -21,6 +21,8 @@
 #include "uBrojevi.h"
 #include "uMaterijali.h"
 
+namespace lemvara {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -602,3 +604,5 @@ bool DatotekaZakljucana(const fs::path& putanja) {
   ::close(fd);
   return zakljucana;
 }
+
+}  // namespace lemvara

@@ -22,6 +22,8 @@
 
 #include "uProracun.h"
 
+namespace lemvara {
+
 // Name of the one section of an input file.
 inline constexpr std::string_view SekcijaDatoteke = "Lemvara";
 
@@ -64,3 +66,5 @@ std::string ImeDatotekeIzNaslova(std::string_view naslov);
 // it (fcntl or flock), or an office suite's lock file ".~lock.NAME#" stands
 // beside it. False when there is no such file (or it is a folder).
 bool DatotekaZakljucana(const std::filesystem::path& putanja);
+
+}  // namespace lemvara

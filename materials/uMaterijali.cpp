@@ -1,5 +1,7 @@
 #include "uMaterijali.h"
 
+namespace lemvara {
+
 // clang-format off
 const std::array<TMaterijal, BrojKlasa> TablicaMaterijala = {{
     // Naziv    fmk  ft0k  fc0k  fc90k fvk  E0mean  E005   Gmean rhok rhomean glulam
@@ -43,3 +45,5 @@ int IndeksKlase(std::string_view naziv) {
 }
 
 double GamaMKlase(const TMaterijal& m) { return m.Lijepljeno ? 1.25 : 1.3; }
+
+}  // namespace lemvara

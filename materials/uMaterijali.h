@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace lemvara {
+
 // One strength class. Strengths and moduli in N/mm², densities in kg/m³.
 struct TMaterijal {
   std::string Naziv;        // class name as shown to the user, "C24", "GL28h"
@@ -50,3 +52,5 @@ int IndeksKlase(std::string_view naziv);
 
 // Default partial factor γM of the class: 1.25 for glulam, otherwise 1.3.
 double GamaMKlase(const TMaterijal& m);
+
+}  // namespace lemvara

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+namespace lemvara {
+
 namespace {
 
 constexpr std::string_view Crlf = "\r\n";
@@ -722,3 +724,5 @@ void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& p
     z += "). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.";
   }
 }
+
+}  // namespace lemvara

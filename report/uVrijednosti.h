@@ -18,6 +18,8 @@
 
 #include "uProracun.h"
 
+namespace lemvara {
+
 // The user's number symbols, UTF-8 (a symbol may be several bytes, e.g. a
 // no-break space as grouping). The programs take them from QLocale::system();
 // the defaults are the Croatian ones.
@@ -91,3 +93,5 @@ inline constexpr int BrojPolja = 230;
 // message; `u` is the input it was computed from.
 void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& polja,
                  const TSimboli& simboli, const TDatum& datum = DanasnjiDatum());
+
+}  // namespace lemvara

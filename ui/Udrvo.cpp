@@ -39,6 +39,8 @@
 #include "uKontrole.h"
 #include "uMaterijali.h"
 
+using namespace lemvara;
+
 namespace {
 
 const char* const kNaslovProzora = "Lemvara - proračun prema HRN EN 1995-1-1";

@@ -81,9 +81,9 @@ class TFormGlavna : public QMainWindow {
   ~TFormGlavna() override;
 
   // The design input last read, opened or reset.
-  const TUlaz& TrenutniUlaz() const { return Ulaz; }
+  const lemvara::TUlaz& TrenutniUlaz() const { return Ulaz; }
   // The result of the last successful calculation.
-  const TRezultat& TrenutniRezultat() const { return Rezultat; }
+  const lemvara::TRezultat& TrenutniRezultat() const { return Rezultat; }
   // True while the report and the status bar belong to the inputs on screen.
   bool JeRezultatAktualan() const { return RezultatAktualan; }
   // Text of status panel 0..2; empty for any other number.
@@ -97,14 +97,14 @@ class TFormGlavna : public QMainWindow {
   // The outside world of the Word report (its temporary folder, the pauses
   // between open attempts, the component); empty members mean the real
   // behaviour. The viewer is always the window's: TDijalozi::OtvoriDokument.
-  void PostaviWordOkolinu(TWordEnvironment okolina) { wordOkolina_ = std::move(okolina); }
+  void PostaviWordOkolinu(lemvara::TWordEnvironment okolina) { wordOkolina_ = std::move(okolina); }
 
   // Fills every input control from `ulaz` and marks the result out of date.
-  void PrikaziUlaz(const TUlaz& ulaz);
+  void PrikaziUlaz(const lemvara::TUlaz& ulaz);
   // Reads every input control into `ulaz`. Returns false after it has shown
   // an error box (no class chosen, a box that is not a number); `ulaz` is then
   // incomplete. A positive wind suction is negated with a warning.
-  bool ProcitajUlaz(TUlaz& ulaz);
+  bool ProcitajUlaz(lemvara::TUlaz& ulaz);
 
  public slots:
   void BitBtn3Click();    // Calculate (button, Alati menu, F9)
@@ -146,9 +146,9 @@ class TFormGlavna : public QMainWindow {
 
   std::unique_ptr<TDijalozi> vlastitiDijalozi_;
   TDijalozi* dijalozi_ = nullptr;
-  TSimboli simboli_;      // the locale's symbols for the report texts
-  QString mapaPrograma_;  // see MapaPrograma
-  TWordEnvironment wordOkolina_;
+  lemvara::TSimboli simboli_;  // the locale's symbols for the report texts
+  QString mapaPrograma_;       // see MapaPrograma
+  lemvara::TWordEnvironment wordOkolina_;
   std::string decimalni_;  // the locale's decimal symbol for the edit boxes
 
   // Designed part.
@@ -187,7 +187,7 @@ class TFormGlavna : public QMainWindow {
   QPlainTextEdit* MemoIzvjestaj = nullptr;
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
-  TUlaz Ulaz;
-  TRezultat Rezultat;
+  lemvara::TUlaz Ulaz;
+  lemvara::TRezultat Rezultat;
   bool RezultatAktualan = false;
 };

@@ -8,6 +8,8 @@
 
 #include "Udrvo.h"
 
+using namespace lemvara;
+
 namespace {
 
 class TQtDijalozi final : public TDijalozi {

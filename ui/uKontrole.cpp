@@ -12,6 +12,8 @@
 
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 TSlika::TSlika(const QString& putanja, QWidget* parent)
     : QWidget(parent), renderer_(new QSvgRenderer(putanja, this)) {}
 

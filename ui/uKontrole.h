@@ -67,7 +67,7 @@ class TGrafikonIskoristivosti : public QWidget {
   explicit TGrafikonIskoristivosti(QWidget* parent = nullptr);
 
   // Shows the utilisations of `r` (a result of a successful calculation).
-  void PostaviRezultat(const TRezultat& r);
+  void PostaviRezultat(const lemvara::TRezultat& r);
   // Back to the empty chart: names only, no bars.
   void Isprazni();
 

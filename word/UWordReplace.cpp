@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+namespace lemvara {
+
 namespace {
 
 // Byte length of the first `chars` characters of the UTF-8 text `s`, or the
@@ -366,3 +368,5 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
   }
   return result;
 }
+
+}  // namespace lemvara

@@ -22,6 +22,8 @@
 
 #include "WordApi.h"
 
+namespace lemvara {
+
 // Pauses the calling thread for the given time.
 using TSleeper = std::function<void(std::chrono::milliseconds)>;
 
@@ -108,3 +110,5 @@ struct TWordEnvironment {
 bool CreateWordReport(const std::string& templatePath, const std::string& outputPath,
                       const std::vector<std::string>& fields, std::string& errorText,
                       const TWordEnvironment& env = {});
+
+}  // namespace lemvara

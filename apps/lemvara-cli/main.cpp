@@ -5,6 +5,8 @@
 
 #include "uKomandnaLinija.h"
 
+using namespace lemvara;
+
 int main(int argc, char* argv[]) {
   // The user's number symbols, as the window takes them.
   const QLocale lokal = QLocale::system();

@@ -11,6 +11,8 @@
 #include "uDatoteka.h"
 #include "uProracun.h"
 
+namespace lemvara {
+
 namespace {
 
 constexpr const char* Pomoc =
@@ -409,3 +411,5 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
   izlaz.flush();
   return status;
 }
+
+}  // namespace lemvara

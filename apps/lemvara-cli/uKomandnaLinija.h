@@ -8,6 +8,8 @@
 
 #include "uVrijednosti.h"
 
+namespace lemvara {
+
 // Runs the program on `argumenti` (without the program name), reading "-"
 // from `ulaz` and writing results to `izlaz` and messages to `greske`.
 // Returns the exit status: 0 when every file was calculated, 1 when a file
@@ -22,3 +24,5 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
 // JSON object on one line, keys spelled as the record fields, numbers in the
 // shortest form that reads back as the same double.
 std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRezultat& r);
+
+}  // namespace lemvara

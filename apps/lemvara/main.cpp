@@ -4,6 +4,8 @@
 
 #include "Udrvo.h"
 
+using namespace lemvara;
+
 int main(int argc, char* argv[]) {
   QApplication aplikacija(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lemvara"));

@@ -1,13 +1,15 @@
 // Speed of one complete purlin check, and heap allocations per check
 // (counted by replacing the global operator new in this program).
-#include "uProracun.h"
-
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
+
+#include "uProracun.h"
+
+using namespace lemvara;
 
 namespace {
 std::atomic<long> brojAlokacija{0};

@@ -15,6 +15,8 @@
 
 #include "WordApi.h"
 
+using namespace lemvara;
+
 namespace {
 
 const char* const kNs =

@@ -7,6 +7,8 @@
 
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace {
 
 struct Proracun {

@@ -10,6 +10,8 @@
 #include "uProracun.h"
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

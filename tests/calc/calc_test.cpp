@@ -6,6 +6,8 @@
 
 #include "uProracun.h"
 
+using namespace lemvara;
+
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -10,6 +10,8 @@
 #include "uDatoteka.h"
 #include "uKomandnaLinija.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

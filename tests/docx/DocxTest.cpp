@@ -15,6 +15,8 @@
 #include "WordApi.h"
 #include "ZipFixture.h"
 
+using namespace lemvara;
+
 namespace {
 
 using docxtest::DocxEntries;

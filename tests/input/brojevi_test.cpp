@@ -8,6 +8,8 @@
 
 #include "uBrojevi.h"
 
+using namespace lemvara;
+
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();

@@ -20,6 +20,8 @@
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 
+using namespace lemvara;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
   const std::string_view t(reinterpret_cast<const char*>(podaci), velicina);
 

@@ -2,6 +2,8 @@
 
 #include "uMaterijali.h"
 
+using namespace lemvara;
+
 namespace {
 
 TEST(IndeksKlase, IgnoresCaseOfLatinLettersOnly) {

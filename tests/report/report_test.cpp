@@ -17,6 +17,8 @@
 
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace {
 
 const TSimboli Hr{",", "."};

@@ -14,6 +14,8 @@
 #include "uProracun.h"
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace {
 
 // The field names in list order, as the template expects them.

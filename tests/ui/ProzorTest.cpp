@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace lemvara;
+
 namespace prozor_test {
 
 void DatotekeTest::TearDown() {

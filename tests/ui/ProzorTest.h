@@ -33,6 +33,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace prozor_test {
 
+using namespace lemvara;
+
 inline const QLocale kHrvatski(QLocale::Croatian, QLocale::Croatia);
 
 struct TPoruka {

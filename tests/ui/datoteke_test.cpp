@@ -20,6 +20,8 @@
 #include "uDatoteka.h"
 #include "uMaterijali.h"
 
+using namespace lemvara;
+
 namespace {
 
 using namespace prozor_test;

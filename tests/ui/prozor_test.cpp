@@ -36,6 +36,8 @@
 #include "uKontrole.h"
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace {
 
 using namespace prozor_test;

@@ -15,6 +15,8 @@
 #include "ProzorTest.h"
 #include "WordApi.h"
 
+using namespace lemvara;
+
 namespace {
 
 using namespace prozor_test;

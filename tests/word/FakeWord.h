@@ -13,6 +13,8 @@
 
 #include "WordApi.h"
 
+using namespace lemvara;
+
 struct FakeWord {
   // Story name -> text. "main" is the main text.
   std::map<std::string, std::string> stories{{"main", ""}};

@@ -7,6 +7,8 @@
 
 #include "uKomandnaLinija.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "uProracun.h"
 #include "uVrijednosti.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "FakeWord.h"
 #include "UWordReplace.h"
 
+using namespace lemvara;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,37 +6,7 @@
 
 namespace lemvara {
 
-void ZadaniUlaz(TUlaz& u) {
-  u.Naslov = "Proračun lemvare";
-  u.Klasa = IndeksKlase("C24");
-  u.KlasaUporabe = 2;
-  u.GamaM = 1.3;
-  u.b = 12;
-  u.h = 14;
-  u.alfa = 26.6;
-  u.L = 320;
-  u.e = 187;
-  u.g = 0.48;
-  u.s = 0.6;
-  u.wPlus = 0.32;
-  u.wMinus = -1.39;
-  u.VlastitaTezina = true;
-  u.TrajSnijeg = 3;
-  u.TrajVjetar = 3;
-  u.GornjiRubPridrzan = false;
-  u.DuljinaLezaja = 100;
-  u.kc90 = 1.0;
-  u.GamaG = 1.35;
-  u.GamaGinf = 1.0;
-  u.GamaQ = 1.5;
-  u.Psi0S = 0.5;
-  u.Psi2S = 0;
-  u.Psi0W = 0.6;
-  u.Psi2W = 0;
-  u.GranInst = 300;
-  u.GranNetFin = 250;
-  u.GranFin = 150;
-}
+void ZadaniUlaz(TUlaz& u) { u = TUlaz{}; }
 
 double KoeficijentVisine(bool lijepljeno, double x) {
   if (lijepljeno) return x >= 600 ? 1.0 : std::min(1.1, std::pow(600 / x, 0.1));
@@ -59,18 +29,34 @@ double ProgibPosmik(double q, double l, double G, double A) {
 
 double Hipotenuza(double a, double b) { return std::sqrt(a * a + b * b); }
 
+std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r) {
+  const auto provjera = [](std::string_view naziv, std::string_view clanak, std::string_view fraza,
+                           std::string_view oznaka, double eta, int kombinacija, double progib,
+                           double granica) {
+    return TProvjera{naziv,  clanak,  fraza,
+                     oznaka, eta,     kombinacija,
+                     progib, granica, eta <= GranicaIskoristenosti};
+  };
+  // clang-format off
+  return {
+      provjera("Dvoosno savijanje (6.11/6.12)",    "6.11/6.12", "provjeru nosivosti na dvoosno savijanje",       "M", r.etaM,   r.mM, 0, 0),
+      provjera("Posmik (6.13)",                    "6.13",      "provjeru nosivosti na posmik",                  "V", r.etaV,   r.mV, 0, 0),
+      provjera("Bočno torzijsko izvijanje (6.33)", "6.33",      "provjeru bočnog torzijskog izvijanja",          "L", r.etaLTB, r.mL, 0, 0),
+      provjera("Tlak okomito na vlakanca (6.3)",   "6.3",       "provjeru tlaka okomito na vlakanca na ležaju",  "C", r.etaC90, r.mC, 0, 0),
+      provjera("Trenutni progib w_inst,Q",         "7.2",       "uvjet trenutnog progiba",                       "I", r.etaI,   0, r.uinstQ, r.limI),
+      provjera("Konačni neto progib w_net,fin",    "7.2",       "uvjet konačnog neto progiba",                   "N", r.etaN,   0, r.ufin,   r.limN),
+      provjera("Konačni progib w_fin",             "7.2",       "uvjet konačnog progiba",                        "F", r.etaF,   0, r.ufin,   r.limF),
+  };
+  // clang-format on
+}
+
 namespace {
 
 constexpr const char* PorukaNeispravanBroj = "Ulazni podaci sadrže neispravan broj.";
 
 bool SviBrojeviKonacni(const TUlaz& u) {
-  const double brojevi[] = {
-      u.GamaM,  u.b,     u.h,      u.alfa,          u.L,     u.e,        u.g,
-      u.s,      u.wPlus, u.wMinus, u.DuljinaLezaja, u.kc90,  u.GamaG,    u.GamaGinf,
-      u.GamaQ,  u.Psi0S, u.Psi2S,  u.Psi0W,         u.Psi2W, u.GranInst, u.GranNetFin,
-      u.GranFin};
-  return std::all_of(std::begin(brojevi), std::end(brojevi),
-                     [](double x) { return std::isfinite(x); });
+  return std::all_of(std::begin(BrojeviUlaza), std::end(BrojeviUlaza),
+                     [&](const TBrojUlaza& b) { return std::isfinite(u.*b.Clan); });
 }
 
 // Message of the first rule the input breaks, or nullptr when it passes.
@@ -309,7 +295,9 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
   r.etaN = r.ufin / r.limN;
   r.etaF = r.ufin / r.limF;
 
-  r.etaMax = std::max({r.etaM, r.etaV, r.etaLTB, r.etaC90, r.etaI, r.etaN, r.etaF});
+  const auto provjere = Provjere(r);
+  r.etaMax = provjere[0].eta;
+  for (const TProvjera& p : provjere) r.etaMax = std::max(r.etaMax, p.eta);
   r.Zadovoljava = r.etaMax <= GranicaIskoristenosti;
 
   // Finite inputs at the edge of the double range (1e300 cm, 1e-300 cm) can

@@ -14,43 +14,90 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "uMaterijali.h"
 
 namespace lemvara {
 
-// Everything the user decides about one purlin; defaults from ZadaniUlaz.
+// Everything the user decides about one purlin. A default-constructed TUlaz
+// is the default input.
 struct TUlaz {
-  std::string Naslov;              // title, free text; "Proračun lemvare"
-  int Klasa = 0;                   // strength class index 0..14; 5 ("C24")
-  int KlasaUporabe = 0;            // service class 1..3; 2
-  double GamaM = 0;                // partial factor γM, > 0; 1.3
-  double b = 0;                    // width in the roof plane, cm, > 0; 12
-  double h = 0;                    // depth perpendicular to the roof, cm, > 0; 14
-  double alfa = 0;                 // roof pitch, degrees, 0 ≤ α < 90; 26.6
-  double L = 0;                    // span, cm, > 0; 320
-  double e = 0;                    // purlin spacing along the slope, cm, > 0; 187
-  double g = 0;                    // permanent load on the sloped surface, kN/m²; 0.48
-  double s = 0;                    // snow load on plan, kN/m²; 0.6
-  double wPlus = 0;                // wind pressure, kN/m², towards the roof; 0.32
-  double wMinus = 0;               // wind suction, kN/m², negative; −1.39
-  bool VlastitaTezina = false;     // add the purlin's self-weight to G; true
-  int TrajSnijeg = 0;              // load-duration index of snow 0..4; 3
-  int TrajVjetar = 0;              // load-duration index of wind 0..4; 3
-  bool GornjiRubPridrzan = false;  // top edge laterally restrained; false
-  double DuljinaLezaja = 0;        // bearing length l_a, mm, > 0; 100
-  double kc90 = 0;                 // k_c,90 of the bearing check, > 0; 1.0
-  double GamaG = 0;                // γG, unfavourable permanent load; 1.35
-  double GamaGinf = 0;             // γG,inf, favourable permanent load; 1.0
-  double GamaQ = 0;                // γQ, variable loads; 1.5
-  double Psi0S = 0;                // ψ0 of snow; 0.5
-  double Psi2S = 0;                // ψ2 of snow; 0
-  double Psi0W = 0;                // ψ0 of wind; 0.6
-  double Psi2W = 0;                // ψ2 of wind; 0
-  double GranInst = 0;             // n of the limit L/n of w_inst,Q, > 0; 300
-  double GranNetFin = 0;           // n of the limit L/n of w_net,fin, > 0; 250
-  double GranFin = 0;              // n of the limit L/n of w_fin, > 0; 150
+  std::string Naslov = "Proračun lemvare";  // title, free text
+  int Klasa = 5;                            // strength class index 0..14; "C24"
+  int KlasaUporabe = 2;                     // service class 1..3
+  double GamaM = 1.3;                       // partial factor γM, > 0
+  double b = 12;                            // width in the roof plane, cm, > 0
+  double h = 14;                            // depth perpendicular to the roof, cm, > 0
+  double alfa = 26.6;                       // roof pitch, degrees, 0 ≤ α < 90
+  double L = 320;                           // span, cm, > 0
+  double e = 187;                           // purlin spacing along the slope, cm, > 0
+  double g = 0.48;                          // permanent load on the sloped surface, kN/m²
+  double s = 0.6;                           // snow load on plan, kN/m²
+  double wPlus = 0.32;                      // wind pressure, kN/m², towards the roof
+  double wMinus = -1.39;                    // wind suction, kN/m², negative
+  bool VlastitaTezina = true;               // add the purlin's self-weight to G
+  int TrajSnijeg = 3;                       // load-duration index of snow 0..4
+  int TrajVjetar = 3;                       // load-duration index of wind 0..4
+  bool GornjiRubPridrzan = false;           // top edge laterally restrained
+  double DuljinaLezaja = 100;               // bearing length l_a, mm, > 0
+  double kc90 = 1.0;                        // k_c,90 of the bearing check, > 0
+  double GamaG = 1.35;                      // γG, unfavourable permanent load
+  double GamaGinf = 1.0;                    // γG,inf, favourable permanent load
+  double GamaQ = 1.5;                       // γQ, variable loads
+  double Psi0S = 0.5;                       // ψ0 of snow
+  double Psi2S = 0;                         // ψ2 of snow
+  double Psi0W = 0.6;                       // ψ0 of wind
+  double Psi2W = 0;                         // ψ2 of wind
+  double GranInst = 300;                    // n of the limit L/n of w_inst,Q, > 0
+  double GranNetFin = 250;                  // n of the limit L/n of w_net,fin, > 0
+  double GranFin = 150;                     // n of the limit L/n of w_fin, > 0
 };
+
+// One number input of TUlaz as input files, JSON and the report see it.
+struct TBrojUlaza {
+  std::string_view Kljuc;     // key in input files and JSON, spelled as the member
+  double TUlaz::*Clan;        // the member
+  std::string_view Jedinica;  // unit, UTF-8 ("cm", "kN/m²"); empty when it has none
+  int RedDatoteke;         // position of its line among the keys of an input file; -1: not stored
+  std::string_view Polje;  // name of its field in the Word report; empty when none
+  int Kod;                 // precision code of that field (see FormatirajBroj)
+};
+
+// Every number input, in member order. The input file writes its keys in
+// RedDatoteke order; the keys that are not numbers have these positions:
+inline constexpr int RedNaslova = 0, RedKlase = 1, RedKlaseUporabe = 2, RedTrajSnijeg = 13,
+                     RedTrajVjetar = 14, RedVlastiteTezine = 17, RedGornjegRuba = 18;
+
+// clang-format off
+inline constexpr TBrojUlaza BrojeviUlaza[] = {
+    {"GamaM",         &TUlaz::GamaM,         "",      3,  "gM",    2},
+    {"b",             &TUlaz::b,             "cm",    4,  "b",     1},
+    {"h",             &TUlaz::h,             "cm",    5,  "h",     1},
+    {"alfa",          &TUlaz::alfa,          "°",     6,  "alfa",  2},
+    {"L",             &TUlaz::L,             "cm",    7,  "L",     1},
+    {"e",             &TUlaz::e,             "cm",    8,  "e",     1},
+    {"g",             &TUlaz::g,             "kN/m²", 9,  "g",     2},
+    {"s",             &TUlaz::s,             "kN/m²", 10, "s",     2},
+    {"wPlus",         &TUlaz::wPlus,         "kN/m²", 11, "wp",    2},
+    {"wMinus",        &TUlaz::wMinus,        "kN/m²", 12, "wm",    2},
+    {"DuljinaLezaja", &TUlaz::DuljinaLezaja, "mm",    19, "la",    0},
+    {"kc90",          &TUlaz::kc90,          "",      20, "kc90",  2},
+    {"GamaG",         &TUlaz::GamaG,         "",      -1, "gG",    2},
+    {"GamaGinf",      &TUlaz::GamaGinf,      "",      -1, "gGinf", 2},
+    {"GamaQ",         &TUlaz::GamaQ,         "",      -1, "gQ",    2},
+    {"Psi0S",         &TUlaz::Psi0S,         "",      15, "psi0s", 2},
+    {"Psi2S",         &TUlaz::Psi2S,         "",      -1, "psi2s", 2},
+    {"Psi0W",         &TUlaz::Psi0W,         "",      16, "psi0w", 2},
+    {"Psi2W",         &TUlaz::Psi2W,         "",      -1, "psi2w", 2},
+    {"GranInst",      &TUlaz::GranInst,      "",      21, "gi",    0},
+    {"GranNetFin",    &TUlaz::GranNetFin,    "",      22, "gn",    0},
+    {"GranFin",       &TUlaz::GranFin,       "",      23, "gf",    0},
+};
+// clang-format on
+
+// The default of a number input: its member initialiser.
+inline double ZadanaVrijednost(const TBrojUlaza& b) { return TUlaz{}.*b.Clan; }
 
 // One ultimate-limit-state combination with the results of its checks.
 struct TKombinacija {
@@ -150,6 +197,26 @@ struct TRezultat {
 
 // A check holds while its utilisation is at most this bound.
 inline constexpr double GranicaIskoristenosti = 1.000000001;
+
+// One of the seven checks of a result, named as every report and the chart
+// name it.
+struct TProvjera {
+  std::string_view Naziv;    // as the text report's check line writes it, "Posmik (6.13)"
+  std::string_view Clanak;   // clause of EN 1995-1-1, "6.13"
+  std::string_view Fraza;    // the check as a noun phrase in the accusative, for verdict sentences
+  std::string_view Oznaka;   // suffix of its summary fields "p…" and "s…" in the Word report
+  double eta = 0;            // utilisation
+  int Kombinacija = 0;       // governing combination 1..5; 0 for the deflections
+  double Progib = 0;         // the deflection checked, mm; 0 for the ultimate checks
+  double Granica = 0;        // its limit, mm; 0 for the ultimate checks
+  bool Zadovoljava = false;  // eta ≤ GranicaIskoristenosti (false for NaN)
+};
+
+inline constexpr int BrojProvjera = 7;
+
+// The seven checks of `r` in report order: bending, shear, lateral-torsional
+// buckling, bearing, then the three deflections.
+std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r);
 
 // Overwrites every field of `u` with its default.
 void ZadaniUlaz(TUlaz& u);

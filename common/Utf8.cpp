@@ -1,0 +1,100 @@
+#include "Utf8.h"
+
+namespace lemvara {
+
+namespace {
+
+// Bytes of the character at the start of the non-empty `t`: a valid sequence
+// or one stray byte.
+std::size_t CharacterBytes(std::string_view t) noexcept {
+  const std::size_t n = Utf8SequenceLength(t);
+  return n == 0 ? 1 : n;
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view t) noexcept {
+  if (t.empty()) return 0;
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) return 1;
+  // The range of the second byte excludes overlong forms (E0, F0),
+  // surrogates (ED) and code points above U+10FFFF (F4).
+  std::size_t n;
+  unsigned char min2 = 0x80, max2 = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) min2 = 0xA0;
+    if (c == 0xED) max2 = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) min2 = 0x90;
+    if (c == 0xF4) max2 = 0x8F;
+  } else {
+    return 0;
+  }
+  if (t.size() < n || b(1) < min2 || b(1) > max2) return 0;
+  for (std::size_t i = 2; i < n; ++i) {
+    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+  }
+  return n;
+}
+
+bool IsValidUtf8(std::string_view t) noexcept {
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t n = Utf8SequenceLength(t.substr(i));
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string RepairUtf8(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t n = Utf8SequenceLength(t.substr(i));
+    if (n == 0) {
+      r += kReplacementCharacter;
+      ++i;
+    } else {
+      r.append(t, i, n);
+      i += n;
+    }
+  }
+  return r;
+}
+
+char32_t Utf8CodePoint(std::string_view t, std::size_t length) noexcept {
+  const auto b = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(t[i]));
+  };
+  switch (length) {
+    case 1:
+      return b(0);
+    case 2:
+      return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3:
+      return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default:
+      return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  }
+}
+
+std::size_t Utf8Characters(std::string_view t) noexcept {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < t.size(); ++count) i += CharacterBytes(t.substr(i));
+  return count;
+}
+
+std::string_view Utf8Prefix(std::string_view t, std::size_t characters) noexcept {
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < t.size() && count < characters; ++count) {
+    i += CharacterBytes(t.substr(i));
+  }
+  return t.substr(0, i);
+}
+
+}  // namespace lemvara

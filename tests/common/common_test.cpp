@@ -1,0 +1,265 @@
+// The shared plumbing: UTF-8 at its edges, the Croatian error texts, and the
+// file writes that must never clobber or leave behind what they should not.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "ErrorText.h"
+#include "Files.h"
+#include "Utf8.h"
+
+using namespace lemvara;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ----------------------------------------------------------------- UTF-8 ----
+
+struct Utf8Case {
+  const char* name;
+  std::string text;
+  bool valid;
+  std::size_t first;   // Utf8SequenceLength
+  char32_t codePoint;  // of the first sequence, when there is one
+  std::size_t characters;
+  std::string repaired;
+  std::string prefix2;  // the first two characters
+};
+
+std::ostream& operator<<(std::ostream& os, const Utf8Case& c) { return os << c.name; }
+
+const std::string R(kReplacementCharacter);
+
+// clang-format off
+const Utf8Case kUtf8Cases[] = {
+  {"empty",              "",                     true,  0, 0,        0, "",                  ""},
+  {"ascii",              "ab",                   true,  1, U'a',     2, "ab",                "ab"},
+  {"two bytes",          "\xC4\x8D" "a",         true,  2, U'č',     2, "\xC4\x8D" "a",      "\xC4\x8D" "a"},
+  {"three bytes",        "\xE2\x82\xAC",         true,  3, U'€',     1, "\xE2\x82\xAC",      "\xE2\x82\xAC"},
+  {"four bytes",         "\xF0\x9F\x98\x80" "x", true,  4, 0x1F600,  2, "\xF0\x9F\x98\x80x", "\xF0\x9F\x98\x80x"},
+  {"U+10FFFF",           "\xF4\x8F\xBF\xBF",     true,  4, 0x10FFFF, 1, "\xF4\x8F\xBF\xBF",  "\xF4\x8F\xBF\xBF"},
+  {"U+D7FF",             "\xED\x9F\xBF",         true,  3, 0xD7FF,   1, "\xED\x9F\xBF",      "\xED\x9F\xBF"},
+  {"U+E000",             "\xEE\x80\x80",         true,  3, 0xE000,   1, "\xEE\x80\x80",      "\xEE\x80\x80"},
+  {"U+110000",           "\xF4\x90\x80\x80",     false, 0, 0,        4, R + R + R + R,       "\xF4\x90"},
+  {"F5 lead",            "\xF5\x80\x80\x80",     false, 0, 0,        4, R + R + R + R,       "\xF5\x80"},
+  {"overlong two",       "\xC0\xAF",             false, 0, 0,        2, R + R,               "\xC0\xAF"},
+  {"overlong three",     "\xE0\x80\xAF",         false, 0, 0,        3, R + R + R,           "\xE0\x80"},
+  {"overlong four",      "\xF0\x80\x80\xAF",     false, 0, 0,        4, R + R + R + R,       "\xF0\x80"},
+  {"surrogate",          "\xED\xA0\x80",         false, 0, 0,        3, R + R + R,           "\xED\xA0"},
+  {"stray continuation", "\x80" "a",             false, 0, 0,        2, R + "a",             "\x80" "a"},
+  {"FF byte",            "a\xFF\xC4\x8D",        false, 1, U'a',     3, "a" + R + "\xC4\x8D", "a\xFF"},
+  {"truncated at end",   "a\xE2\x82",            false, 1, U'a',     3, "a" + R + R,         "a\xE2"},
+  {"truncated by ascii", "\xE2\x82" "a\xC4\x8D", false, 0, 0,        4, R + R + "a\xC4\x8D", "\xE2\x82"},
+};
+// clang-format on
+
+class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Test, ValidatesCountsRepairsAndCuts) {
+  const Utf8Case& c = GetParam();
+  EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c;
+  EXPECT_EQ(Utf8SequenceLength(c.text), c.first) << c;
+  if (c.first != 0) {
+    EXPECT_EQ(Utf8CodePoint(c.text, c.first), c.codePoint) << c;
+  }
+  EXPECT_EQ(Utf8Characters(c.text), c.characters) << c;
+  EXPECT_EQ(RepairUtf8(c.text), c.repaired) << c;
+  EXPECT_TRUE(IsValidUtf8(RepairUtf8(c.text))) << c;
+  EXPECT_EQ(Utf8Prefix(c.text, 2), c.prefix2) << c;
+  // Cutting never splits a character: the pieces repair to the whole.
+  for (std::size_t n = 0; n <= c.characters + 1; ++n) {
+    const std::string_view head = Utf8Prefix(c.text, n);
+    EXPECT_EQ(Utf8Characters(head), std::min(n, c.characters)) << c << " cut " << n;
+    EXPECT_EQ(RepairUtf8(head) + RepairUtf8(std::string_view(c.text).substr(head.size())),
+              c.repaired)
+        << c << " cut " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, ::testing::ValuesIn(kUtf8Cases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ----------------------------------------------------------- Error texts ----
+
+TEST(SystemErrorText, CommonErrorsAreCroatianAndUnknownOnesNamedByNumber) {
+  EXPECT_EQ(SystemErrorText(ENOENT), "datoteka ili mapa ne postoji");
+  EXPECT_EQ(SystemErrorText(EACCES), "pristup nije dopušten");
+  EXPECT_EQ(SystemErrorText(4242), "greška sustava 4242");
+  // Each of these has a text of its own, never the system's English one.
+  const int common[] = {EACCES, EROFS, ENOSPC, ENOENT,    ENOTDIR, EISDIR, ENAMETOOLONG,
+                        EFBIG,  EIO,   EEXIST, ELOOP,     EMFILE,  ENOMEM, EBUSY,
+                        EAGAIN, EINTR, EINVAL, ENOTEMPTY, EXDEV,   ESTALE, ETIMEDOUT};
+  std::set<std::string> texts;
+  for (const int e : common) {
+    const std::string t = SystemErrorText(e);
+    EXPECT_NE(t, std::strerror(e)) << e;
+    EXPECT_EQ(t.find("greška sustava"), std::string::npos) << e;
+    texts.insert(t);
+  }
+  EXPECT_EQ(texts.size(), std::size(common));
+}
+
+// ----------------------------------------------------------------- Files ----
+
+std::string Read(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Write(const fs::path& p, std::string_view t) {
+  std::ofstream(p, std::ios::binary).write(t.data(), static_cast<std::streamsize>(t.size()));
+}
+
+fs::perms Mode(const fs::path& p) { return fs::status(p).permissions(); }
+
+// Runs `act` in a child process after `prepare` (which may drop rights or set
+// limits there) and returns the text of its FileError ("" on success);
+// nothing when `prepare` failed.
+std::optional<std::string> InChild(const std::function<bool()>& prepare,
+                                   const std::function<FileError()>& act) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    if (!prepare()) ::_exit(3);
+    const FileError e = act();
+    const std::string t = e ? e.Text() : "";
+    ::_exit(WriteAll(pipeFds[1], t) ? 0 : 4);
+  }
+  ::close(pipeFds[1]);
+  std::string t;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+    t.append(buf, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return t;
+}
+
+// Root passes every permission check, so a child gives it up first.
+bool DropRoot() {
+  constexpr uid_t kNobody = 65534;
+  return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "lemvara-common-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    // Writable for the child that gives up root.
+    fs::permissions(dir_, fs::perms::all);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // Names in the folder, so that a test sees what was left behind.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(FilesTest, ReplaceKeepsModeFollowsLinksAndGivesNewFilesTheUmask) {
+  const mode_t oldMask = ::umask(027);
+  const FileError fresh = ReplaceFile(dir_ / "new", "fresh");
+  ::umask(oldMask);
+  EXPECT_FALSE(fresh) << fresh.Text();
+  EXPECT_EQ(Read(dir_ / "new"), "fresh");
+  EXPECT_EQ(Mode(dir_ / "new"), static_cast<fs::perms>(0640));
+
+  Write(dir_ / "old", "old");
+  ASSERT_EQ(::chmod((dir_ / "old").c_str(), 0604), 0);
+  fs::create_directory(dir_ / "sub");
+  fs::create_symlink("../old", dir_ / "sub" / "link");  // relative to the link's folder
+  const FileError replaced = ReplaceFile(dir_ / "sub" / "link", "replaced");
+  EXPECT_FALSE(replaced) << replaced.Text();
+  EXPECT_TRUE(fs::is_symlink(dir_ / "sub" / "link"));
+  EXPECT_EQ(Read(dir_ / "old"), "replaced");
+  EXPECT_EQ(Mode(dir_ / "old"), static_cast<fs::perms>(0604));
+  EXPECT_EQ(Names(), (std::set<std::string>{"new", "old", "sub"}));
+  EXPECT_EQ(fs::directory_iterator(dir_ / "sub")->path().filename(), "link");
+}
+
+TEST_F(FilesTest, RefusedOrFailedReplaceLeavesEverythingAsItWas) {
+  Write(dir_ / "old", "old");
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0666), 0);
+  Write(dir_ / "read-only", "old");
+  ASSERT_EQ(::chmod((dir_ / "read-only").c_str(), 0444), 0);
+  const std::set<std::string> before = Names();
+
+  const auto limitSize = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{2, RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+  };
+  const auto nothing = [] { return true; };
+  // clang-format off
+  const struct {
+    fs::path target;
+    std::function<bool()> prepare;
+    std::string text;
+  } cases[] = {
+    {"",                    nothing,   "ime datoteke nedostaje"},
+    {dir_ / "folder" / "",  nothing,   "ime datoteke nedostaje"},
+    {dir_ / "folder",       nothing,   "to je mapa, a ne datoteka"},
+    {dir_ / "fifo",         nothing,   "to nije obična datoteka"},
+    {dir_ / "none" / "new", nothing,   "datoteka ili mapa ne postoji"},
+    {dir_ / "read-only",    DropRoot,  "datoteka je samo za čitanje"},
+    {dir_ / "old",          limitSize, "datoteka je prevelika"},  // the write fails half-way
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const auto text = InChild(c.prepare, [&] { return ReplaceFile(c.target, "new bytes"); });
+    ASSERT_TRUE(text) << c.target;
+    EXPECT_EQ(*text, c.text) << c.target;
+    EXPECT_EQ(Names(), before) << c.target;
+  }
+  EXPECT_EQ(Read(dir_ / "old"), "old");
+  EXPECT_EQ(Read(dir_ / "read-only"), "old");
+}
+
+TEST_F(FilesTest, NewFileIsNeverAnExistingFileOrLink) {
+  Write(dir_ / "file", "someone else's");
+  fs::create_symlink(dir_ / "file", dir_ / "link");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+  for (const char* name : {"file", "link", "dangling"}) {
+    errno = 0;
+    EXPECT_EQ(CreateNewFile((dir_ / name).string(), 0600), -1) << name;
+    EXPECT_EQ(errno, EEXIST) << name;
+  }
+  EXPECT_EQ(Read(dir_ / "file"), "someone else's");
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+
+  const int fd = CreateNewFile((dir_ / "new").string(), 0600);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(WriteAll(fd, "mine"));
+  EXPECT_EQ(::close(fd), 0);
+  EXPECT_EQ(Read(dir_ / "new"), "mine");
+  EXPECT_EQ(Mode(dir_ / "new"), static_cast<fs::perms>(0600));
+}
+
+}  // namespace

@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "ErrorText.h"
+#include "Files.h"
+#include "Utf8.h"
 #include "uBrojevi.h"
 #include "uMaterijali.h"
 
@@ -28,92 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::string_view Zamjenski = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::size_t NajvisePodataka = 16u << 20;      // bytes read of one file
-constexpr std::size_t NajviseZnakova = 2047;            // characters of one value
-
-// ---------------------------------------------------------------- UTF-8 ----
-
-// Length of the valid UTF-8 sequence at the start of `t`, or 0 when there is
-// none (overlong forms, surrogates and code points above U+10FFFF are invalid).
-std::size_t DuljinaZnaka(std::string_view t) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) return 1;
-  std::size_t n;
-  unsigned char min2 = 0x80, max2 = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) min2 = 0xA0;
-    if (c == 0xED) max2 = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) min2 = 0x90;
-    if (c == 0xF4) max2 = 0x8F;
-  } else {
-    return 0;
-  }
-  if (t.size() < n || b(1) < min2 || b(1) > max2) return 0;
-  for (std::size_t i = 2; i < n; ++i) {
-    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-  }
-  return n;
-}
-
-bool JeUtf8(std::string_view t) {
-  for (std::size_t i = 0; i < t.size();) {
-    const std::size_t n = DuljinaZnaka(t.substr(i));
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
-// `t` with every invalid byte replaced by U+FFFD.
-std::string PopravljeniUtf8(std::string_view t) {
-  std::string r;
-  r.reserve(t.size());
-  for (std::size_t i = 0; i < t.size();) {
-    const std::size_t n = DuljinaZnaka(t.substr(i));
-    if (n == 0) {
-      r += Zamjenski;
-      ++i;
-    } else {
-      r.append(t, i, n);
-      i += n;
-    }
-  }
-  return r;
-}
-
-// Code point of a valid sequence of length `n` at the start of `t`.
-char32_t KodZnaka(std::string_view t, std::size_t n) {
-  const auto b = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(t[i]));
-  };
-  switch (n) {
-    case 1:
-      return b(0);
-    case 2:
-      return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    case 3:
-      return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    default:
-      return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-  }
-}
-
-// `t` cut after `najvise` characters (a character being a valid sequence or a
-// stray byte).
-std::string_view PrvihZnakova(std::string_view t, std::size_t najvise) {
-  std::size_t i = 0;
-  for (std::size_t znakova = 0; i < t.size() && znakova < najvise; ++znakova) {
-    i += std::max<std::size_t>(1, DuljinaZnaka(t.substr(i)));
-  }
-  return t.substr(0, i);
-}
+constexpr std::size_t NajvisePodataka = 16u << 20;  // bytes read of one file
+constexpr std::size_t NajviseZnakova = 2047;        // characters of one value
 
 // ---------------------------------------------------------- Windows-1250 ----
 
@@ -161,9 +77,9 @@ class Pretvarac {
 std::string IzWindows1250(std::string_view t) {
   Pretvarac p("UTF-8", "CP1250");
   if (p.ispravan()) {
-    if (auto r = p.pretvori(t, Zamjenski)) return *std::move(r);
+    if (auto r = p.pretvori(t, kReplacementCharacter)) return *std::move(r);
   }
-  return PopravljeniUtf8(t);  // no converter: keep ASCII, mark the rest
+  return RepairUtf8(t);  // no converter: keep ASCII, mark the rest
 }
 
 // UTF-8 as Windows-1250, or nothing when some character has no code there.
@@ -172,7 +88,7 @@ std::optional<std::string> UWindows1250(std::string_view t) {
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return std::string(t);
   }
-  if (!JeUtf8(t)) return std::nullopt;
+  if (!IsValidUtf8(t)) return std::nullopt;
   Pretvarac p("CP1250", "UTF-8");
   if (!p.ispravan()) return std::nullopt;
   return p.pretvori(t, std::nullopt);
@@ -180,8 +96,8 @@ std::optional<std::string> UWindows1250(std::string_view t) {
 
 // The file's bytes as UTF-8 text.
 std::string UUtf8(std::string_view sadrzaj) {
-  if (sadrzaj.starts_with(Bom)) return PopravljeniUtf8(sadrzaj.substr(Bom.size()));
-  if (JeUtf8(sadrzaj)) return std::string(sadrzaj);
+  if (sadrzaj.starts_with(Bom)) return RepairUtf8(sadrzaj.substr(Bom.size()));
+  if (IsValidUtf8(sadrzaj)) return std::string(sadrzaj);
   return IzWindows1250(sadrzaj);
 }
 
@@ -244,7 +160,7 @@ std::optional<std::string_view> Vrijednost(const Parovi& parovi, std::string_vie
     if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) {
       t = t.substr(1, t.size() - 2);
     }
-    return PrvihZnakova(t, NajviseZnakova);
+    return Utf8Prefix(t, NajviseZnakova);
   }
   return std::nullopt;
 }
@@ -285,73 +201,12 @@ std::optional<int> CijeliBroj(std::string_view t) {
 
 // ---------------------------------------------------------------- Files ----
 
-std::string OpisGreske(int greska) {
-  switch (greska) {
-    case EACCES:
-    case EPERM:
-      return "pristup nije dopušten";
-    case EROFS:
-      return "disk je samo za čitanje";
-    case ENOSPC:
-    case EDQUOT:
-      return "na disku nema dovoljno mjesta";
-    case ENOENT:
-      return "datoteka ili mapa ne postoji";
-    case ENOTDIR:
-      return "mapa ne postoji";
-    case EISDIR:
-      return "to je mapa, a ne datoteka";
-    case ENAMETOOLONG:
-      return "ime je predugo";
-    case EFBIG:
-      return "datoteka je prevelika";
-    case EIO:
-      return "greška pri čitanju ili pisanju diska";
-    default:
-      return std::generic_category().message(greska);
-  }
-}
-
 std::string PorukaSpremanja(const fs::path& p, const std::string& opis) {
   return "Datoteku \"" + p.string() + "\" nije moguće spremiti: " + opis + ".";
 }
 
 std::string PorukaOtvaranja(const fs::path& p, const std::string& opis) {
   return "Datoteku \"" + p.string() + "\" nije moguće otvoriti: " + opis + ".";
-}
-
-// The mode a newly created file gets: 0666 less the process's umask, read
-// without changing it (umask() itself would race with other threads).
-mode_t ModNoveDatoteke() {
-  mode_t maska = 022;
-  if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
-    char redak[256];
-    constexpr std::string_view oznaka = "Umask:";
-    while (std::fgets(redak, sizeof redak, f)) {
-      std::string_view r(redak);
-      if (!r.starts_with(oznaka)) continue;
-      r = Obrezi(r.substr(oznaka.size()));
-      unsigned m = 0;
-      if (std::from_chars(r.data(), r.data() + r.size(), m, 8).ec == std::errc()) {
-        maska = static_cast<mode_t>(m & 0777);
-      }
-      break;
-    }
-    std::fclose(f);
-  }
-  return 0666 & ~maska;
-}
-
-bool PisiSve(int fd, std::string_view t) {
-  while (!t.empty()) {
-    const ssize_t n = ::write(fd, t.data(), t.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    t.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // The character of a file name that stands for `z`: the characters a name
@@ -465,12 +320,12 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
   ZadaniUlaz(u);
   // Non-blocking, so that a FIFO picked by mistake cannot hang the program.
   const int fd = ::open(putanja.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return PorukaOtvaranja(putanja, OpisGreske(errno));
+  if (fd < 0) return PorukaOtvaranja(putanja, SystemErrorText(errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return PorukaOtvaranja(putanja,
-                           S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
+    return PorukaOtvaranja(
+        putanja, S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR) : "to nije obična datoteka");
   }
   std::string sadrzaj;
   std::array<char, 65536> buf;
@@ -482,7 +337,7 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
       if (errno == EINTR) continue;
       const int greska = errno;
       ::close(fd);
-      return PorukaOtvaranja(putanja, OpisGreske(greska));
+      return PorukaOtvaranja(putanja, SystemErrorText(greska));
     }
     sadrzaj.append(buf.data(), static_cast<std::size_t>(n));
   }
@@ -492,65 +347,8 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
 }
 
 std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {
-  if (putanja.empty() || !putanja.has_filename())
-    return PorukaSpremanja(putanja, "ime datoteke nedostaje");
-
-  // A link is followed, so the file it points to is replaced, not the link.
-  fs::path cilj = putanja;
-  std::error_code ec;
-  if (fs::is_symlink(cilj, ec)) {
-    fs::path stvarna = fs::canonical(cilj, ec);
-    if (!ec) cilj = std::move(stvarna);
-  }
-
-  mode_t mod = ModNoveDatoteke();
-  struct stat st {};
-  const bool postoji = ::stat(cilj.c_str(), &st) == 0;
-  if (postoji) {
-    if (!S_ISREG(st.st_mode)) {
-      return PorukaSpremanja(putanja,
-                             S_ISDIR(st.st_mode) ? OpisGreske(EISDIR) : "to nije obična datoteka");
-    }
-    // Replacing by rename would succeed even over a read-only file; refuse
-    // it as writing into it would.
-    if (::faccessat(AT_FDCWD, cilj.c_str(), W_OK, AT_EACCESS) != 0) {
-      return PorukaSpremanja(putanja,
-                             errno == EROFS ? OpisGreske(EROFS) : "datoteka je samo za čitanje");
-    }
-    mod = st.st_mode & 0777;
-  }
-
-  const std::string sadrzaj = SadrzajUlaza(u);
-  const fs::path mapa = cilj.has_parent_path() ? cilj.parent_path() : fs::path(".");
-  std::string ime = "." + cilj.filename().string().substr(0, 200) + ".XXXXXX";
-  std::string privremena = (mapa / ime).string();
-  const int fd = ::mkostemp(privremena.data(), O_CLOEXEC);
-  if (fd < 0) return PorukaSpremanja(putanja, OpisGreske(errno));
-
-  int greska = 0;
-  if (!PisiSve(fd, sadrzaj)) greska = errno;
-  if (greska == 0) {
-    ::fchmod(fd, mod);  // best effort: some file systems keep no modes
-    if (postoji) {
-      // Keep the owner when an administrator saves someone else's file.
-      [[maybe_unused]] const int r = ::fchown(fd, st.st_uid, st.st_gid);
-    }
-    if (::fsync(fd) != 0) greska = errno;
-  }
-  if (::close(fd) != 0 && greska == 0) greska = errno;
-  if (greska == 0 && ::rename(privremena.c_str(), cilj.c_str()) != 0) greska = errno;
-  if (greska != 0) {
-    ::unlink(privremena.c_str());
-    return PorukaSpremanja(putanja, OpisGreske(greska));
-  }
-
-  // Make the rename itself durable; a failure here leaves a good file anyway.
-  const int fdMape = ::open(mapa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdMape >= 0) {
-    ::fsync(fdMape);
-    ::close(fdMape);
-  }
-  return {};
+  const FileError greska = ReplaceFile(putanja, SadrzajUlaza(u));
+  return greska ? PorukaSpremanja(putanja, greska.Text()) : std::string();
 }
 
 std::string ImeDatotekeIzNaslova(std::string_view naslov) {
@@ -561,13 +359,13 @@ std::string ImeDatotekeIzNaslova(std::string_view naslov) {
 
   std::string ime;
   for (std::size_t i = 0; i < naslov.size();) {
-    const std::size_t n = DuljinaZnaka(naslov.substr(i));
+    const std::size_t n = Utf8SequenceLength(naslov.substr(i));
     if (n == 0) {  // a stray byte counts as one character
       ime += '_';
       ++i;
       continue;
     }
-    ime += ZnakImena(KodZnaka(naslov.substr(i), n));
+    ime += ZnakImena(Utf8CodePoint(naslov.substr(i), n));
     i += n;
   }
   return ime.empty() ? "Lemvara" : ime;

@@ -3,10 +3,8 @@
 // the package relationships.
 #include "DocxPackage.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -15,6 +13,8 @@
 #include <fstream>
 
 #include "DocxXml.h"
+#include "ErrorText.h"
+#include "Files.h"
 #include "WordApi.h"
 
 namespace lemvara::docx {
@@ -453,7 +453,7 @@ std::string ReadPackageFile(const std::string& path) {
     return WordError("Dokument \"" + path + "\" nije moguće otvoriti: " + why + ".");
   };
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw fail(std::string("datoteku nije moguće čitati (") + std::strerror(errno) + ")");
+  if (!in) throw fail("datoteku nije moguće čitati (" + SystemErrorText(errno) + ")");
   struct stat st;
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw fail("to je mapa, ne datoteka");
   std::string data;
@@ -467,53 +467,8 @@ std::string ReadPackageFile(const std::string& path) {
 }
 
 void WritePackageFile(const std::string& path, std::string_view bytes) {
-  auto fail = [&path](const std::string& why) {
-    return WordError("Dokument nije moguće spremiti kao \"" + path + "\": " + why + ".");
-  };
-  if (path.empty() || path.back() == '/') throw fail("putanja nije datoteka");
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  // A fresh, exclusively created name beside the target, so the rename
-  // stays within one file system and never clobbers a stranger's file.
-  std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + file + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) throw fail(std::strerror(errno));
-  auto abandon = [&](int err) {
-    close(fd);
-    unlink(temp.c_str());
-    return fail(std::strerror(err));
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw abandon(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  struct stat st;
-  mode_t mode;
-  if (stat(path.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (fchmod(fd, mode) != 0) throw abandon(errno);
-  if (fsync(fd) != 0) throw abandon(errno);
-  if (close(fd) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    throw fail(std::strerror(err));
-  }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    throw fail(std::strerror(err));
-  }
+  if (const FileError error = ReplaceFile(path, bytes))
+    throw WordError("Dokument nije moguće spremiti kao \"" + path + "\": " + error.Text() + ".");
 }
 
 }  // namespace lemvara::docx

@@ -55,9 +55,6 @@ struct ReplacementPiece {
 // kLineBreak, FF as kPageBreak.
 std::vector<ReplacementPiece> PrepareReplacement(std::string_view value);
 
-// True when `s` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view s);
-
 // One story: the main text, or one header or footer part.
 class Story {
  public:
@@ -128,11 +125,12 @@ class Package {
 
 // Whole file into memory; raises WordError (text names `path`) when it
 // cannot be read or exceeds kMaxPackageBytes.
-std::string ReadPackageFile(const std::string& path);
+[[nodiscard]] std::string ReadPackageFile(const std::string& path);
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`
-// once complete; keeps the mode of a file it replaces. Raises WordError and
-// leaves nothing behind when it fails.
+// Replaces the file at `path` by `bytes` as a whole, the old file intact
+// until the new one is complete (ReplaceFile: a link is followed, the mode
+// kept). Raises WordError, its Croatian text naming `path`, when it fails or
+// the target is read-only or no regular file; nothing is left behind then.
 void WritePackageFile(const std::string& path, std::string_view bytes);
 
 }  // namespace lemvara::docx

@@ -6,6 +6,7 @@
 
 #include "DocxPackage.h"
 #include "DocxXml.h"
+#include "Utf8.h"
 
 namespace lemvara::docx {
 namespace {
@@ -267,40 +268,6 @@ void ApplyMatches(const IndexedParagraph& para, const std::vector<Match>& matche
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static constexpr std::uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n;
-  }
-  return true;
-}
-
 std::vector<ReplacementPiece> PrepareReplacement(std::string_view value) {
   std::vector<ReplacementPiece> out;
   auto control = [&out](ReplacementPiece::Kind kind) {
@@ -322,16 +289,15 @@ std::vector<ReplacementPiece> PrepareReplacement(std::string_view value) {
       ++i;  // every other control character is forbidden in XML 1.0
       continue;
     }
-    std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-    std::string_view seq = value.substr(i, n);
-    if (seq.size() != n || (c >= 0x80 && !IsValidUtf8(seq))) {
+    const std::size_t n = Utf8SequenceLength(value.substr(i));
+    if (n == 0) {
       ++i;  // not UTF-8: drop the byte and resynchronise
       continue;
     }
+    const std::string_view seq = value.substr(i, n);
     // U+FFFE and U+FFFF are forbidden in XML 1.0.
-    if (!(n == 3 && c == 0xEF && static_cast<unsigned char>(value[i + 1]) == 0xBF &&
-          static_cast<unsigned char>(value[i + 2]) >= 0xBE))
-      AppendText(out, seq);
+    const char32_t code = Utf8CodePoint(seq, n);
+    if (code != 0xFFFE && code != 0xFFFF) AppendText(out, seq);
     i += n;
   }
   return out;

@@ -474,6 +474,26 @@ TEST_F(DocxTest, SaveAsWritesACompletePackageAndCopiesOtherEntriesUnchanged) {
   EXPECT_EQ(dir_.List(), (std::vector<std::string>{"in.docx", "out.docx"}));
 }
 
+TEST_F(DocxTest, SaveAsFollowsALinkAndSaysInCroatianWhyItCannotWrite) {
+  auto doc = Open(Make(DocxEntries(P(R("{x}")))));
+  std::ofstream(dir_.File("report.docx")) << "an older report";
+  std::filesystem::create_symlink("report.docx", dir_.File("link.docx"));
+  WordSaveAsSettings s;
+  s.FileName = dir_.File("link.docx");
+  doc->SaveAs(s);
+  EXPECT_TRUE(std::filesystem::is_symlink(s.FileName));
+  EXPECT_EQ(Open(dir_.File("report.docx"))->Content()->Text(), "{x}\r");
+
+  s.FileName = dir_.File("no-such-folder/out.docx");
+  try {
+    doc->SaveAs(s);
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const WordError& e) {
+    EXPECT_EQ(std::string(e.what()), "Dokument nije moguće spremiti kao \"" + s.FileName +
+                                         "\": datoteka ili mapa ne postoji.");
+  }
+}
+
 TEST_F(DocxTest, SavesWhenOnlyTheLastEntryChanged) {
   const std::string rel =
       "<Relationship Id=\"rH1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"

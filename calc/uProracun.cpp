@@ -1,8 +1,13 @@
 #include "uProracun.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
+#include <variant>
+
+#include "uClanovi.h"
 
 namespace lemvara {
 
@@ -78,38 +83,25 @@ const char* ProvjeraUlaza(const TUlaz& u) {
   return nullptr;
 }
 
+// The double members of a member table, for loops that need only numbers.
+template <const auto& Clanovi>
+constexpr auto SamoBrojevi() {
+  using TClanT = std::remove_cvref_t<decltype(Clanovi[0])>;
+  using Broj = double TClanT::Zapis::*;
+  constexpr auto jeBroj = [](const TClanT& c) { return std::holds_alternative<Broj>(c.Clan); };
+  std::array<Broj, std::ranges::count_if(Clanovi, jeBroj)> brojevi{};
+  std::size_t i = 0;
+  for (const TClanT& c : Clanovi) {
+    if (jeBroj(c)) brojevi[i++] = std::get<Broj>(c.Clan);
+  }
+  return brojevi;
+}
+
 // Every number of a result, so that one check can refuse a result that
-// overflowed or divided by an underflowed section value.
-constexpr double TRezultat::*BrojeviRezultata[] = {
-    &TRezultat::alfaRad, &TRezultat::bmm,    &TRezultat::hmm,    &TRezultat::Lmm,
-    &TRezultat::A,       &TRezultat::Iy,     &TRezultat::Iz,     &TRezultat::Wy,
-    &TRezultat::Wz,      &TRezultat::khy,    &TRezultat::khz,    &TRezultat::kdef,
-    &TRezultat::km,      &TRezultat::kcr,    &TRezultat::gvl,    &TRezultat::Gk,
-    &TRezultat::Qks,     &TRezultat::Gz,     &TRezultat::Gy,     &TRezultat::Sz,
-    &TRezultat::Sy,      &TRezultat::Qkwp,   &TRezultat::Qkwm,   &TRezultat::etaM,
-    &TRezultat::etaV,    &TRezultat::etaLTB, &TRezultat::etaC90, &TRezultat::lef90,
-    &TRezultat::Aef90,   &TRezultat::Fodiz,  &TRezultat::uGz,    &TRezultat::uGy,
-    &TRezultat::uSz,     &TRezultat::uSy,    &TRezultat::uWz,    &TRezultat::uGzM,
-    &TRezultat::uGyM,    &TRezultat::uSzM,   &TRezultat::uSyM,   &TRezultat::uWzM,
-    &TRezultat::uiq1z,   &TRezultat::uiq1y,  &TRezultat::uiq2z,  &TRezultat::uiq2y,
-    &TRezultat::uinstQ,  &TRezultat::uf1z,   &TRezultat::uf1y,   &TRezultat::uf2z,
-    &TRezultat::uf2y,    &TRezultat::ufin,   &TRezultat::limI,   &TRezultat::limN,
-    &TRezultat::limF,    &TRezultat::etaI,   &TRezultat::etaN,   &TRezultat::etaF,
-    &TRezultat::etaMax,
-};
-constexpr double TKombinacija::*BrojeviKombinacije[] = {
-    &TKombinacija::FaktorG,  &TKombinacija::FaktorS, &TKombinacija::FaktorWp,
-    &TKombinacija::FaktorWm, &TKombinacija::kmod,    &TKombinacija::qz,
-    &TKombinacija::qy,       &TKombinacija::My,      &TKombinacija::Mz,
-    &TKombinacija::Vz,       &TKombinacija::Vy,      &TKombinacija::sigmy,
-    &TKombinacija::sigmz,    &TKombinacija::fmyd,    &TKombinacija::fmzd,
-    &TKombinacija::eta611,   &TKombinacija::eta612,  &TKombinacija::eM,
-    &TKombinacija::tauz,     &TKombinacija::tauy,    &TKombinacija::fvd,
-    &TKombinacija::eV,       &TKombinacija::lef,     &TKombinacija::sigcrit,
-    &TKombinacija::lamrel,   &TKombinacija::kcrit,   &TKombinacija::eL,
-    &TKombinacija::Fc90,     &TKombinacija::sigc90,  &TKombinacija::fc90d,
-    &TKombinacija::eC,
-};
+// overflowed or divided by an underflowed section value. The material is a
+// copy of a built-in class and always finite.
+constexpr auto BrojeviRezultata = SamoBrojevi<ClanoviRezultata>();
+constexpr auto BrojeviKombinacije = SamoBrojevi<ClanoviKombinacije>();
 
 bool RezultatKonacan(const TRezultat& r) {
   // x · 0 is 0 for every finite x and NaN otherwise, so one sum tells.
@@ -306,6 +298,12 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
     r = TRezultat{};
     poruka = PorukaNeispravanBroj;
   }
+}
+
+TProracun Proracunaj(const TUlaz& u) {
+  TProracun p;
+  Proracunaj(u, p.Rezultat, p.Poruka);
+  return p;
 }
 
 }  // namespace lemvara

@@ -229,6 +229,17 @@ void ZadaniUlaz(TUlaz& u);
 // result is finite.
 void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka);
 
+// A result together with the message of its calculation.
+struct TProracun {
+  TRezultat Rezultat;  // valid only when Uspjeh()
+  std::string Poruka;  // empty on success, else why the input was refused
+  bool Uspjeh() const { return Poruka.empty(); }
+};
+
+// The whole calculation as above, returned as a value: on failure Poruka
+// holds the message and Rezultat is cleared.
+[[nodiscard]] TProracun Proracunaj(const TUlaz& u);
+
 // Depth factor k_h for a section dimension x (mm), glulam or solid timber.
 double KoeficijentVisine(bool lijepljeno, double x);
 

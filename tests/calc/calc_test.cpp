@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 
+#include "uClanovi.h"
 #include "uProracun.h"
 
 using namespace lemvara;
@@ -55,6 +59,43 @@ void OcekujPrazanRezultat(const TRezultat& r) {
   EXPECT_EQ(r.etaMax, 0);
   EXPECT_FALSE(r.Zadovoljava);
 }
+
+// Converts to any member type, so T{Svasta{}, ...} compiles with up to as
+// many arguments as the aggregate T has members (a member array or record
+// takes one, as no braces are elided when the argument converts to it).
+struct Svasta {
+  template <class T>
+  operator T() const;
+};
+
+template <class T, class... Dosad>
+constexpr std::size_t BrojClanova() {
+  if constexpr (requires { T{Dosad{}..., Svasta{}}; }) {
+    return BrojClanova<T, Dosad..., Svasta>();
+  } else {
+    return sizeof...(Dosad);
+  }
+}
+
+// No member or key twice, so a table as long as its record names every member.
+template <class Tablica>
+constexpr bool SviRazliciti(const Tablica& t) {
+  for (std::size_t i = 0; i < std::size(t); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (t[i].Clan == t[j].Clan || t[i].Kljuc == t[j].Kljuc) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(BrojClanova<TMaterijal>() == std::size(ClanoviMaterijala));
+static_assert(BrojClanova<TKombinacija>() == std::size(ClanoviKombinacije));
+static_assert(BrojClanova<TRezultat>() == std::size(ClanoviRezultata));
+static_assert(SviRazliciti(ClanoviMaterijala) && SviRazliciti(ClanoviKombinacije) &&
+              SviRazliciti(ClanoviRezultata));
+// Title, class, service class, two durations and two switches are not numbers.
+static_assert(BrojClanova<TUlaz>() == std::size(BrojeviUlaza) + 7);
+static_assert(SviRazliciti(BrojeviUlaza));
 
 TEST(ZadaniUlaz, FillsEveryDefault) {
   TUlaz u;
@@ -184,6 +225,19 @@ TEST(Proracunaj, RefusesTheFirstBrokenRuleAndClearsTheResult) {
     EXPECT_EQ(poruka, s.poruka) << s.opis;
     OcekujPrazanRezultat(r);
   }
+}
+
+TEST(Proracunaj, ValueFormCarriesTheResultOrTheMessage) {
+  const TProracun dobar = Proracunaj(Zadano());
+  EXPECT_TRUE(dobar.Uspjeh());
+  EXPECT_EQ(dobar.Rezultat.etaMax, Izracunaj(Zadano()).r.etaMax);
+
+  TUlaz u = Zadano();
+  u.L = 0;
+  const TProracun los = Proracunaj(u);
+  EXPECT_FALSE(los.Uspjeh());
+  EXPECT_EQ(los.Poruka, "Dimenzije b, h, L i e moraju biti veće od nule.");
+  OcekujPrazanRezultat(los.Rezultat);
 }
 
 TEST(Proracunaj, AcceptsTheBoundariesOfTheChecks) {

@@ -1,0 +1,159 @@
+// Every member of the result records, in member order, named as the member.
+// Code that must see all of them (the overflow guard of the calculation, the
+// JSON writer of the command line) loops over these tables instead of
+// listing the members again; a test counts the members of each record
+// against its table.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "uMaterijali.h"
+#include "uProracun.h"
+
+namespace lemvara {
+
+// One member of the record T; the alternatives of the variant are the types
+// that T's members have.
+template <class T, class... Vrste>
+struct TClan {
+  using Zapis = T;
+  std::string_view Kljuc;  // key in JSON, spelled as the member
+  std::variant<Vrste T::*...> Clan;
+};
+
+using TClanMaterijala = TClan<TMaterijal, double, bool, std::string>;
+using TClanKombinacije = TClan<TKombinacija, double, int, bool, std::string>;
+using TClanRezultata =
+    TClan<TRezultat, double, int, bool, TMaterijal, std::array<TKombinacija, BrojKombinacija>>;
+
+// clang-format off
+inline constexpr TClanMaterijala ClanoviMaterijala[] = {
+    {"Naziv",       &TMaterijal::Naziv},
+    {"fmk",         &TMaterijal::fmk},
+    {"ft0k",        &TMaterijal::ft0k},
+    {"fc0k",        &TMaterijal::fc0k},
+    {"fc90k",       &TMaterijal::fc90k},
+    {"fvk",         &TMaterijal::fvk},
+    {"E0mean",      &TMaterijal::E0mean},
+    {"E005",        &TMaterijal::E005},
+    {"Gmean",       &TMaterijal::Gmean},
+    {"rhok",        &TMaterijal::rhok},
+    {"rhomean",     &TMaterijal::rhomean},
+    {"Lijepljeno",  &TMaterijal::Lijepljeno},
+};
+// clang-format on
+
+// clang-format off
+inline constexpr TClanKombinacije ClanoviKombinacije[] = {
+    {"Naziv",     &TKombinacija::Naziv},
+    {"FaktorG",   &TKombinacija::FaktorG},
+    {"FaktorS",   &TKombinacija::FaktorS},
+    {"FaktorWp",  &TKombinacija::FaktorWp},
+    {"FaktorWm",  &TKombinacija::FaktorWm},
+    {"traj",      &TKombinacija::traj},
+    {"kmod",      &TKombinacija::kmod},
+    {"qz",        &TKombinacija::qz},
+    {"qy",        &TKombinacija::qy},
+    {"My",        &TKombinacija::My},
+    {"Mz",        &TKombinacija::Mz},
+    {"Vz",        &TKombinacija::Vz},
+    {"Vy",        &TKombinacija::Vy},
+    {"sigmy",     &TKombinacija::sigmy},
+    {"sigmz",     &TKombinacija::sigmz},
+    {"fmyd",      &TKombinacija::fmyd},
+    {"fmzd",      &TKombinacija::fmzd},
+    {"eta611",    &TKombinacija::eta611},
+    {"eta612",    &TKombinacija::eta612},
+    {"eM",        &TKombinacija::eM},
+    {"tauz",      &TKombinacija::tauz},
+    {"tauy",      &TKombinacija::tauy},
+    {"fvd",       &TKombinacija::fvd},
+    {"eV",        &TKombinacija::eV},
+    {"lef",       &TKombinacija::lef},
+    {"sigcrit",   &TKombinacija::sigcrit},
+    {"lamrel",    &TKombinacija::lamrel},
+    {"kcrit",     &TKombinacija::kcrit},
+    {"eL",        &TKombinacija::eL},
+    {"Pridrzan",  &TKombinacija::Pridrzan},
+    {"Fc90",      &TKombinacija::Fc90},
+    {"sigc90",    &TKombinacija::sigc90},
+    {"fc90d",     &TKombinacija::fc90d},
+    {"eC",        &TKombinacija::eC},
+};
+// clang-format on
+
+// clang-format off
+inline constexpr TClanRezultata ClanoviRezultata[] = {
+    {"Materijal",    &TRezultat::Materijal},
+    {"alfaRad",      &TRezultat::alfaRad},
+    {"bmm",          &TRezultat::bmm},
+    {"hmm",          &TRezultat::hmm},
+    {"Lmm",          &TRezultat::Lmm},
+    {"A",            &TRezultat::A},
+    {"Iy",           &TRezultat::Iy},
+    {"Iz",           &TRezultat::Iz},
+    {"Wy",           &TRezultat::Wy},
+    {"Wz",           &TRezultat::Wz},
+    {"khy",          &TRezultat::khy},
+    {"khz",          &TRezultat::khz},
+    {"kdef",         &TRezultat::kdef},
+    {"km",           &TRezultat::km},
+    {"kcr",          &TRezultat::kcr},
+    {"gvl",          &TRezultat::gvl},
+    {"Gk",           &TRezultat::Gk},
+    {"Qks",          &TRezultat::Qks},
+    {"Gz",           &TRezultat::Gz},
+    {"Gy",           &TRezultat::Gy},
+    {"Sz",           &TRezultat::Sz},
+    {"Sy",           &TRezultat::Sy},
+    {"Qkwp",         &TRezultat::Qkwp},
+    {"Qkwm",         &TRezultat::Qkwm},
+    {"Kombinacije",  &TRezultat::Kombinacije},
+    {"etaM",         &TRezultat::etaM},
+    {"etaV",         &TRezultat::etaV},
+    {"etaLTB",       &TRezultat::etaLTB},
+    {"etaC90",       &TRezultat::etaC90},
+    {"mM",           &TRezultat::mM},
+    {"mV",           &TRezultat::mV},
+    {"mL",           &TRezultat::mL},
+    {"mC",           &TRezultat::mC},
+    {"lef90",        &TRezultat::lef90},
+    {"Aef90",        &TRezultat::Aef90},
+    {"Fodiz",        &TRezultat::Fodiz},
+    {"uGz",          &TRezultat::uGz},
+    {"uGy",          &TRezultat::uGy},
+    {"uSz",          &TRezultat::uSz},
+    {"uSy",          &TRezultat::uSy},
+    {"uWz",          &TRezultat::uWz},
+    {"uGzM",         &TRezultat::uGzM},
+    {"uGyM",         &TRezultat::uGyM},
+    {"uSzM",         &TRezultat::uSzM},
+    {"uSyM",         &TRezultat::uSyM},
+    {"uWzM",         &TRezultat::uWzM},
+    {"uiq1z",        &TRezultat::uiq1z},
+    {"uiq1y",        &TRezultat::uiq1y},
+    {"uiq2z",        &TRezultat::uiq2z},
+    {"uiq2y",        &TRezultat::uiq2y},
+    {"varI",         &TRezultat::varI},
+    {"uinstQ",       &TRezultat::uinstQ},
+    {"uf1z",         &TRezultat::uf1z},
+    {"uf1y",         &TRezultat::uf1y},
+    {"uf2z",         &TRezultat::uf2z},
+    {"uf2y",         &TRezultat::uf2y},
+    {"ufin",         &TRezultat::ufin},
+    {"varF",         &TRezultat::varF},
+    {"limI",         &TRezultat::limI},
+    {"limN",         &TRezultat::limN},
+    {"limF",         &TRezultat::limF},
+    {"etaI",         &TRezultat::etaI},
+    {"etaN",         &TRezultat::etaN},
+    {"etaF",         &TRezultat::etaF},
+    {"etaMax",       &TRezultat::etaMax},
+    {"Zadovoljava",  &TRezultat::Zadovoljava},
+};
+// clang-format on
+
+}  // namespace lemvara

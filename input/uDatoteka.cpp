@@ -231,8 +231,7 @@ char ZnakImena(char32_t z) {
 }  // namespace
 
 TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
-  TUlaz u;
-  ZadaniUlaz(u);
+  TUlaz u;  // what cannot be read keeps its default
   const std::string tekst = UUtf8(sadrzaj);
   const Parovi parovi = ParoviSekcije(tekst);
 
@@ -245,31 +244,15 @@ TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
     const auto v = Vrijednost(parovi, kljuc);
     return v ? CijeliBroj(*v) : std::nullopt;
   };
-  const auto broj = [&](std::string_view kljuc, double& polje) {
-    if (auto v = Vrijednost(parovi, kljuc)) polje = TekstUBrojIliZadano(*v, polje);
-  };
   if (auto i = cijeli("KlasaUporabe")) u.KlasaUporabe = std::clamp(*i, 1, 3);
-  broj("GamaM", u.GamaM);
-  broj("b", u.b);
-  broj("h", u.h);
-  broj("alfa", u.alfa);
-  broj("L", u.L);
-  broj("e", u.e);
-  broj("g", u.g);
-  broj("s", u.s);
-  broj("wPlus", u.wPlus);
-  broj("wMinus", u.wMinus);
   if (auto i = cijeli("TrajSnijeg")) u.TrajSnijeg = std::clamp(*i, 0, BrojTrajanja - 1);
   if (auto i = cijeli("TrajVjetar")) u.TrajVjetar = std::clamp(*i, 0, BrojTrajanja - 1);
-  broj("Psi0S", u.Psi0S);
-  broj("Psi0W", u.Psi0W);
   if (auto i = cijeli("VlastitaTezina")) u.VlastitaTezina = *i != 0;
   if (auto i = cijeli("GornjiRubPridrzan")) u.GornjiRubPridrzan = *i != 0;
-  broj("DuljinaLezaja", u.DuljinaLezaja);
-  broj("kc90", u.kc90);
-  broj("GranInst", u.GranInst);
-  broj("GranNetFin", u.GranNetFin);
-  broj("GranFin", u.GranFin);
+  for (const TBrojUlaza& b : BrojeviUlaza) {
+    if (b.RedDatoteke < 0) continue;  // not stored, so a hand-written key is ignored too
+    if (auto v = Vrijednost(parovi, b.Kljuc)) u.*b.Clan = TekstUBrojIliZadano(*v, u.*b.Clan);
+  }
   return u;
 }
 
@@ -282,35 +265,41 @@ std::string SadrzajUlaza(const TUlaz& u) {
                                 ? TablicaMaterijala[static_cast<std::size_t>(u.Klasa)].Naziv
                                 : "";
 
+  // Every key has its own line position; two keys on one position or a gap
+  // would silently drop a line, so the positions are checked here.
+  static constexpr int stalni[] = {RedNaslova,    RedKlase,          RedKlaseUporabe, RedTrajSnijeg,
+                                   RedTrajVjetar, RedVlastiteTezine, RedGornjegRuba};
+  static constexpr auto spremljen = [](const TBrojUlaza& b) { return b.RedDatoteke >= 0; };
+  static constexpr std::size_t brojRedova =
+      std::size(stalni) + static_cast<std::size_t>(std::ranges::count_if(BrojeviUlaza, spremljen));
+  static_assert([] {
+    std::array<int, brojRedova> koliko{};
+    for (const int r : stalni) ++koliko.at(static_cast<std::size_t>(r));
+    for (const TBrojUlaza& b : BrojeviUlaza) {
+      if (spremljen(b)) ++koliko.at(static_cast<std::size_t>(b.RedDatoteke));
+    }
+    return std::ranges::all_of(koliko, [](int n) { return n == 1; });
+  }());
+
+  std::array<std::pair<std::string_view, std::string>, brojRedova> redovi;
+  redovi[RedNaslova] = {"Naslov", std::move(naslov)};
+  redovi[RedKlase] = {"Klasa", klasa};
+  redovi[RedKlaseUporabe] = {"KlasaUporabe", std::to_string(u.KlasaUporabe)};
+  redovi[RedTrajSnijeg] = {"TrajSnijeg", std::to_string(u.TrajSnijeg)};
+  redovi[RedTrajVjetar] = {"TrajVjetar", std::to_string(u.TrajVjetar)};
+  redovi[RedVlastiteTezine] = {"VlastitaTezina", u.VlastitaTezina ? "1" : "0"};
+  redovi[RedGornjegRuba] = {"GornjiRubPridrzan", u.GornjiRubPridrzan ? "1" : "0"};
+  for (const TBrojUlaza& b : BrojeviUlaza) {
+    if (spremljen(b)) {
+      redovi[static_cast<std::size_t>(b.RedDatoteke)] = {b.Kljuc, BrojZaDatoteku(u.*b.Clan)};
+    }
+  }
+
   std::string t;
-  const auto redak = [&](std::string_view kljuc, std::string_view vrijednost) {
-    t.append(kljuc).append("=").append(vrijednost).append("\r\n");
-  };
   t.append("[").append(SekcijaDatoteke).append("]\r\n");
-  redak("Naslov", naslov);
-  redak("Klasa", klasa);
-  redak("KlasaUporabe", std::to_string(u.KlasaUporabe));
-  redak("GamaM", BrojZaDatoteku(u.GamaM));
-  redak("b", BrojZaDatoteku(u.b));
-  redak("h", BrojZaDatoteku(u.h));
-  redak("alfa", BrojZaDatoteku(u.alfa));
-  redak("L", BrojZaDatoteku(u.L));
-  redak("e", BrojZaDatoteku(u.e));
-  redak("g", BrojZaDatoteku(u.g));
-  redak("s", BrojZaDatoteku(u.s));
-  redak("wPlus", BrojZaDatoteku(u.wPlus));
-  redak("wMinus", BrojZaDatoteku(u.wMinus));
-  redak("TrajSnijeg", std::to_string(u.TrajSnijeg));
-  redak("TrajVjetar", std::to_string(u.TrajVjetar));
-  redak("Psi0S", BrojZaDatoteku(u.Psi0S));
-  redak("Psi0W", BrojZaDatoteku(u.Psi0W));
-  redak("VlastitaTezina", u.VlastitaTezina ? "1" : "0");
-  redak("GornjiRubPridrzan", u.GornjiRubPridrzan ? "1" : "0");
-  redak("DuljinaLezaja", BrojZaDatoteku(u.DuljinaLezaja));
-  redak("kc90", BrojZaDatoteku(u.kc90));
-  redak("GranInst", BrojZaDatoteku(u.GranInst));
-  redak("GranNetFin", BrojZaDatoteku(u.GranNetFin));
-  redak("GranFin", BrojZaDatoteku(u.GranFin));
+  for (const auto& [kljuc, vrijednost] : redovi) {
+    t.append(kljuc).append("=").append(vrijednost).append("\r\n");
+  }
 
   if (auto cp = UWindows1250(t)) return *std::move(cp);
   return std::string(Bom) + t;

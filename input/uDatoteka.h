@@ -13,7 +13,8 @@
 // enclosing quotes and is cut to 2047 characters; numbers take "." or ",";
 // integers take a sign and a hexadecimal prefix ("0x", "$"); service class
 // and duration indexes are forced into their ranges; the class is matched by
-// name. Whatever cannot be read keeps its default from ZadaniUlaz.
+// name. Whatever cannot be read keeps its default (a default-constructed
+// TUlaz). The number keys and their line positions are those of BrojeviUlaza.
 #pragma once
 
 #include <filesystem>
@@ -33,7 +34,7 @@ inline constexpr std::string_view SekcijaDatoteke = "Lemvara";
 // when the file cannot be opened or read (missing, no permission, a folder),
 // returns a Croatian message that names the file, and `u` holds the defaults.
 // Only the first 16 MiB of a file are looked at.
-std::string UcitajUlaz(const std::filesystem::path& putanja, TUlaz& u);
+[[nodiscard]] std::string UcitajUlaz(const std::filesystem::path& putanja, TUlaz& u);
 
 // The input held in the bytes `sadrzaj` of an input file, by the same rules
 // as UcitajUlaz. Never fails: any byte sequence gives a complete TUlaz.
@@ -52,7 +53,7 @@ std::string SadrzajUlaza(const TUlaz& u);
 // existing one keeps its mode; a symbolic link is followed and stays.
 // Returns an empty text on success, otherwise a Croatian message that names
 // the file; a read-only existing file is refused.
-std::string SpremiUlaz(const std::filesystem::path& putanja, const TUlaz& u);
+[[nodiscard]] std::string SpremiUlaz(const std::filesystem::path& putanja, const TUlaz& u);
 
 // A file name (without folder and extension) made from the title `naslov`
 // (UTF-8): outer blanks and control characters removed, the characters
@@ -65,6 +66,6 @@ std::string ImeDatotekeIzNaslova(std::string_view naslov);
 // cannot be opened for reading and writing, another open file holds a lock on
 // it (fcntl or flock), or an office suite's lock file ".~lock.NAME#" stands
 // beside it. False when there is no such file (or it is a folder).
-bool DatotekaZakljucana(const std::filesystem::path& putanja);
+[[nodiscard]] bool DatotekaZakljucana(const std::filesystem::path& putanja);
 
 }  // namespace lemvara

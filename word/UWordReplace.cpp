@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -14,23 +13,13 @@
 #include <thread>
 #include <utility>
 
+#include "ErrorText.h"
+#include "Files.h"
+#include "Utf8.h"
+
 namespace lemvara {
 
 namespace {
-
-// Byte length of the first `chars` characters of the UTF-8 text `s`, or the
-// whole length when it has fewer. A byte that is not a continuation byte
-// starts a character, so a broken sequence is never split further.
-std::size_t PrefixBytes(std::string_view s, std::size_t chars) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (seen == chars) return i;
-      ++seen;
-    }
-  }
-  return s.size();
-}
 
 // The text without the spaces, control characters and full stops at its end.
 std::string TrimEnd(std::string s) {
@@ -51,28 +40,39 @@ std::string HexCode(std::uint32_t code) {
   return buf;
 }
 
-// The text of an error raised by the component, as the messages show it.
-std::string ErrorText(const std::exception& e) {
+// An error raised by the component, as the messages show it.
+struct CaughtError {
+  std::string text;
+  std::uint32_t code = 0;  // WordError::Code(), 0 when none
+};
+
+CaughtError Caught(const std::exception& e, std::uint32_t code) {
   std::string text = TrimEnd(e.what());
-  if (text.empty()) {
-    const auto* we = dynamic_cast<const WordError*>(&e);
-    text = "Šifra greške " + HexCode(we ? we->Code() : 0);
-  }
-  return text;
+  if (text.empty()) text = "Šifra greške " + HexCode(code);
+  return {std::move(text), code};
 }
 
-// ErrorText of the exception being handled; call only inside a catch.
-std::string CurrentErrorText() {
+// The error being handled; call only inside a catch.
+CaughtError CurrentError() {
   try {
     throw;
+  } catch (const WordError& e) {
+    return Caught(e, e.Code());
   } catch (const std::exception& e) {
-    return ErrorText(e);
+    return Caught(e, 0);
   } catch (...) {
-    return "Šifra greške " + HexCode(0);
+    return {"Šifra greške " + HexCode(0), 0};
   }
 }
 
-std::string SystemMessage(int err) { return TrimEnd(std::strerror(err)); }
+// Word's error 5981 (0x175D), which automation reports as the HRESULT
+// 0x800A175D: the word processor cannot open its default template. Matched
+// by code, never by text, which may hold a path that happens to contain it.
+bool IsError175D(std::uint32_t code) { return code == 0x175D || code == 0x800A175D; }
+
+constexpr std::string_view kHint175D =
+    "Program za obradu teksta ne može otvoriti svoj zadani predložak. Zatvorite sve njegove "
+    "prozore pa pokušajte ponovno.";
 
 bool IsRegularFile(const std::string& path) {
   struct stat st;
@@ -117,35 +117,52 @@ std::string WorkingFolder(const TWordEnvironment& env, const std::string& templa
   return folder;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// The working copy of the template, the one owner of that file: it is
+// deleted when the owner goes, unless released because it holds the only
+// saved report. Once deleted its name is free for anyone again, so it is
+// never deleted twice: a later file of that name is another program's.
+class WorkingCopy {
+ public:
+  WorkingCopy() = default;
+  ~WorkingCopy() { Delete(); }
+  WorkingCopy(const WorkingCopy&) = delete;
+  WorkingCopy& operator=(const WorkingCopy&) = delete;
 
-// Creates the working copy of the template under a name that was free: the
-// file is made exclusively, so an existing file or link of that name is
-// never followed or overwritten; the tick count is advanced past taken
-// names. The copy is a plain file that its owner may write, whatever the
-// template's permissions. On failure returns the errno of the failed step
-// and leaves no file behind; `path` then names the copy that was attempted.
-int MakeWorkingCopy(const std::string& templatePath, const std::string& folder, std::uint32_t tick,
-                    std::string& path) {
+  // Copies the template under a name that was free: the file is made
+  // exclusively, so an existing file or link of that name is never followed
+  // or overwritten; the tick count is advanced past taken names. The copy is
+  // a plain file that its owner may write, whatever the template's
+  // permissions. Returns 0, or the errno of the failed step with no file
+  // left behind; Path() then names the copy that was attempted.
+  [[nodiscard]] int Create(const std::string& templatePath, const std::string& folder,
+                           std::uint32_t tick);
+
+  const std::string& Path() const { return path_; }
+
+  // Deletes the copy now, if it is still ours; a failure leaves it ours.
+  void Delete() {
+    if (held_ && (::unlink(path_.c_str()) == 0 || errno == ENOENT)) held_ = false;
+  }
+
+  // Keeps the file for good.
+  void Release() { held_ = false; }
+
+ private:
+  std::string path_;
+  bool held_ = false;
+};
+
+int WorkingCopy::Create(const std::string& templatePath, const std::string& folder,
+                        std::uint32_t tick) {
   constexpr int kNameAttempts = 10000;
   int out = -1;
   for (int i = 0; i < kNameAttempts; ++i, ++tick) {
-    path = folder + "Lemvara_" + std::to_string(tick) + ".docx";
-    out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    path_ = folder + "Lemvara_" + std::to_string(tick) + ".docx";
+    out = CreateNewFile(path_, 0600);
     if (out >= 0 || errno != EEXIST) break;
   }
   if (out < 0) return errno;
+  held_ = true;
 
   int err = 0;
   const int in = ::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -158,26 +175,93 @@ int MakeWorkingCopy(const std::string& templatePath, const std::string& folder, 
       if (errno != EINTR) err = errno;
       continue;
     }
-    if (!WriteAll(out, buf, static_cast<std::size_t>(n))) err = errno;
+    if (!WriteAll(out, std::string_view(buf, static_cast<std::size_t>(n)))) err = errno;
   }
   if (in >= 0) ::close(in);
   if (err == 0 && ::fchmod(out, 0600) != 0) err = errno;
   if (::close(out) != 0 && err == 0) err = errno;
-  if (err != 0) ::unlink(path.c_str());
+  if (err != 0) Delete();
   return err;
 }
 
-const char* const kHint175D =
-    "Word ne može otvoriti predložak Normal.dotm. Zatvorite sve prozore Worda "
-    "(i proces WINWORD.EXE u Task Manageru) pa pokušajte ponovno. Ako se "
-    "greška ponavlja, preimenujte datoteku Normal.dotm u mapi "
-    "%APPDATA%\\Microsoft\\Templates.";
-
-bool Contains175D(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// Preparation: the template must be there, then its working copy is made.
+// Returns false with the message for the user when either fails.
+bool PrepareWorkingCopy(const std::string& templatePath, const TWordEnvironment& env,
+                        WorkingCopy& copy, std::string& errorText) {
+  if (!IsRegularFile(templatePath)) {
+    errorText = "Word predložak nije pronađen:\r\n" + templatePath;
+    return false;
   }
-  return text.find("175D") != std::string::npos;
+  const std::uint32_t tick = env.TickCount ? env.TickCount() : DefaultTickCount();
+  if (const int err = copy.Create(templatePath, WorkingFolder(env, templatePath), tick); err != 0) {
+    errorText = "Ne mogu kopirati predložak u:\r\n" + copy.Path() + "\r\n" + SystemErrorText(err);
+    return false;
+  }
+  return true;
+}
+
+// The component, or nullptr when it cannot be started.
+std::shared_ptr<WordApplication> StartApplication(const TWordEnvironment& env) {
+  try {
+    return env.CreateApplication ? env.CreateApplication() : CreateDocxApplication();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+// Fill and save: opens the working copy, replaces every field, saves the
+// document at `outputPath` (the copy then goes) and hands the application
+// back to the user. Returns true when the report is saved there; false when
+// only that save failed and the filled document went into the working copy
+// instead, with `errorText` saying so. Any other error of the component
+// reaches the caller; `doc` holds the document from the moment it is open.
+bool FillAndSave(const std::shared_ptr<WordApplication>& app, std::shared_ptr<WordDocument>& doc,
+                 WorkingCopy& copy, const std::string& outputPath,
+                 const std::vector<std::string>& fields, const TSleeper& sleep,
+                 std::string& errorText) {
+  app->DisplayAlerts(wdAlertsNone);
+  doc = OpenDocumentWithRetry(app, copy.Path(), sleep);
+  app->ScreenUpdating(false);
+
+  for (const std::string& entry : fields) {
+    const auto eq = entry.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    ReplaceLongValue(doc, "{" + entry.substr(0, eq) + "}", entry.substr(eq + 1));
+  }
+
+  bool saved = false;
+  try {
+    WordSaveAsSettings settings;
+    settings.FileName = outputPath;
+    settings.FileFormat = wdFormatDocumentDefault;
+    doc->SaveAs(settings);
+    saved = true;
+  } catch (...) {
+    const std::string text = CurrentError().text;
+    doc->Save();
+    errorText = "Dokument nije moguće spremiti kao:\r\n" + outputPath + "\r\n" + text + "\r\n\r\n" +
+                "Dokument je otvoren u Wordu i privremeno spremljen kao:" + "\r\n" + copy.Path() +
+                "\r\n" + "Spremite ga ručno (File - Save As).";
+  }
+  if (saved) copy.Delete();
+
+  app->ScreenUpdating(true);
+  app->DisplayAlerts(wdAlertsAll);
+  app->Visible(true);
+  doc->Activate();
+  return saved;
+}
+
+// Clean-up after a failure: gives the screen back, closes the document
+// unsaved and ends the application. The first call that raises ends it; that
+// error is dropped, as the message already tells what went wrong.
+void CloseAfterError(WordApplication& app, WordDocument* doc) noexcept {
+  try {
+    app.ScreenUpdating(true);
+    if (doc) doc->Close(wdDoNotSaveChanges);
+    app.Quit(wdDoNotSaveChanges);
+  } catch (...) {
+  }
 }
 
 }  // namespace
@@ -226,7 +310,7 @@ void ReplaceLongValue(std::shared_ptr<WordDocument> doc, const std::string& plac
                       const std::string& value) {
   std::string_view rest = value;
   for (;;) {
-    const std::size_t piece = PrefixBytes(rest, PieceLength);
+    const std::size_t piece = Utf8Prefix(rest, PieceLength).size();
     if (piece == rest.size()) break;
     ReplaceInDocument(doc, placeholder, std::string(rest.substr(0, piece)) + placeholder);
     rest.remove_prefix(piece);
@@ -262,100 +346,40 @@ std::shared_ptr<WordDocument> OpenDocumentWithRetry(std::shared_ptr<WordApplicat
 bool CreateWordReport(const std::string& templatePath, const std::string& outputPath,
                       const std::vector<std::string>& fields, std::string& errorText,
                       const TWordEnvironment& env) {
-  bool result = false;
   errorText.clear();
-
-  if (!IsRegularFile(templatePath)) {
-    errorText = "Word predložak nije pronađen:\r\n" + templatePath;
-    return false;
-  }
-
-  std::string workPath;
-  const std::uint32_t tick = env.TickCount ? env.TickCount() : DefaultTickCount();
-  if (const int err =
-          MakeWorkingCopy(templatePath, WorkingFolder(env, templatePath), tick, workPath);
-      err != 0) {
-    errorText = "Ne mogu kopirati predložak u:\r\n" + workPath + "\r\n" + SystemMessage(err);
-    return false;
-  }
-
-  // Once the working copy is gone its name is free for anyone again, so a
-  // later attempt must not delete what another program made there since.
-  bool workHeld = true;
-  auto dropWorkCopy = [&] {
-    if (workHeld && (::unlink(workPath.c_str()) == 0 || errno == ENOENT)) workHeld = false;
-  };
+  WorkingCopy copy;  // gone on every way out unless it holds the report
+  if (!PrepareWorkingCopy(templatePath, env, copy, errorText)) return false;
 
   // The earlier report stays until the new one is complete: the save
   // replaces it in one step. Refuse early when it could not be replaced.
   if (Exists(outputPath) &&
       !(env.CanReplace ? env.CanReplace(outputPath) : DefaultCanReplace(outputPath))) {
-    dropWorkCopy();
     errorText = "Ne mogu prepisati datoteku (je li otvorena u Wordu?):\r\n" + outputPath;
     return false;
   }
 
-  std::shared_ptr<WordApplication> app;
-  try {
-    app = env.CreateApplication ? env.CreateApplication() : CreateDocxApplication();
-  } catch (...) {
-    app.reset();
-  }
+  std::shared_ptr<WordApplication> app = StartApplication(env);
   if (!app) {
-    dropWorkCopy();
     errorText = "Microsoft Word nije instaliran ili se ne može pokrenuti.";
     return false;
   }
 
   std::shared_ptr<WordDocument> doc;
+  bool saved = false;
   std::string shown;  // the file that holds the report once saved
   try {
-    app->DisplayAlerts(wdAlertsNone);
-    doc = OpenDocumentWithRetry(app, workPath, env.Sleep);
-    app->ScreenUpdating(false);
-
-    for (const std::string& entry : fields) {
-      const auto eq = entry.find('=');
-      if (eq == std::string::npos || eq == 0) continue;
-      ReplaceLongValue(doc, "{" + entry.substr(0, eq) + "}", entry.substr(eq + 1));
-    }
-
-    bool saved = false;
-    try {
-      WordSaveAsSettings settings;
-      settings.FileName = outputPath;
-      settings.FileFormat = wdFormatDocumentDefault;
-      doc->SaveAs(settings);
-      saved = true;
-    } catch (...) {
-      const std::string text = CurrentErrorText();
-      doc->Save();
-      errorText = "Dokument nije moguće spremiti kao:\r\n" + outputPath + "\r\n" + text +
-                  "\r\n\r\n" + "Dokument je otvoren u Wordu i privremeno spremljen kao:" + "\r\n" +
-                  workPath + "\r\n" + "Spremite ga ručno (File - Save As).";
-    }
-    if (saved) dropWorkCopy();
-
-    app->ScreenUpdating(true);
-    app->DisplayAlerts(wdAlertsAll);
-    app->Visible(true);
-    doc->Activate();
-    shown = saved ? outputPath : workPath;
-    result = saved;
+    saved = FillAndSave(app, doc, copy, outputPath, fields, env.Sleep, errorText);
+    if (!saved) copy.Release();  // it holds the only saved report
+    shown = saved ? outputPath : copy.Path();
   } catch (...) {
-    const std::string text = CurrentErrorText();
-    errorText = "Greška pri izradi Word dokumenta:\r\n" + text;
-    dropWorkCopy();
-    if (Contains175D(text)) errorText += "\r\n\r\n" + std::string(kHint175D);
-    try {
-      app->ScreenUpdating(true);
-      if (doc) doc->Close(wdDoNotSaveChanges);
-      app->Quit(wdDoNotSaveChanges);
-    } catch (...) {
-    }
-    // A component that held the copy open may have kept it from going.
-    dropWorkCopy();
-    result = false;
+    const CaughtError error = CurrentError();
+    errorText = "Greška pri izradi Word dokumenta:\r\n" + error.text;
+    // Deleted before the document is closed; a component that still holds
+    // the copy open may keep it from going, so the owner tries again once
+    // the component is released.
+    copy.Delete();
+    if (IsError175D(error.code)) errorText += "\r\n\r\n" + std::string(kHint175D);
+    CloseAfterError(*app, doc.get());
   }
   doc.reset();
   app.reset();
@@ -366,7 +390,7 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
     } catch (...) {
     }
   }
-  return result;
+  return saved;
 }
 
 }  // namespace lemvara

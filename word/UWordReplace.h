@@ -107,8 +107,8 @@ struct TWordEnvironment {
 // `outputPath` failed, the filled document stays in the working copy in the
 // temporary folder, named in the message and given to `env.Viewer`.
 // `errorText` is emptied at the start.
-bool CreateWordReport(const std::string& templatePath, const std::string& outputPath,
-                      const std::vector<std::string>& fields, std::string& errorText,
-                      const TWordEnvironment& env = {});
+[[nodiscard]] bool CreateWordReport(const std::string& templatePath, const std::string& outputPath,
+                                    const std::vector<std::string>& fields, std::string& errorText,
+                                    const TWordEnvironment& env = {});
 
 }  // namespace lemvara

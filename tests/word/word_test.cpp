@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "ErrorText.h"
 #include "FakeWord.h"
 #include "UWordReplace.h"
 
@@ -361,7 +361,7 @@ TEST_F(CreateWordReportTest, Failure2CopyFails) {
   env.TempFolder = (root / "nema").string();
   EXPECT_FALSE(Run());
   EXPECT_EQ(error, "Ne mogu kopirati predložak u:\r\n" + (root / "nema").string() +
-                       "/Lemvara_4242.docx\r\n" + std::strerror(ENOENT));
+                       "/Lemvara_4242.docx\r\n" + SystemErrorText(ENOENT));
   EXPECT_TRUE(w.log.empty());
 }
 
@@ -450,9 +450,8 @@ TEST_P(CreateWordReportFailure6, ReportsClosesQuitsAndLeavesNoWorkingCopy) {
   EXPECT_FALSE(Run()) << c.failAt;
 
   const std::string hint =
-      "\r\n\r\nWord ne može otvoriti predložak Normal.dotm. Zatvorite sve prozore Worda (i proces "
-      "WINWORD.EXE u Task Manageru) pa pokušajte ponovno. Ako se greška ponavlja, preimenujte "
-      "datoteku Normal.dotm u mapi %APPDATA%\\Microsoft\\Templates.";
+      "\r\n\r\nProgram za obradu teksta ne može otvoriti svoj zadani predložak. Zatvorite sve "
+      "njegove prozore pa pokušajte ponovno.";
   EXPECT_EQ(error, std::string("Greška pri izradi Word dokumenta:\r\n") + c.expectedText +
                        (c.hint ? hint : ""))
       << c.failAt;
@@ -478,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, CreateWordReportFailure6, ::testing::Values(
     Failure6Case{"DisplayAlerts(0)",      1, 0, "Poziv nije uspio.", 0,          "Poziv nije uspio",                false, true,  false},
     Failure6Case{"",                      1, 4, "",                  0,          "Datoteka je zauzeta (pokušaj 4)", false, true,  false},
     Failure6Case{"ScreenUpdating(false)", 1, 0, "x",                 0,          "x",                               false, true,  false},
-    Failure6Case{"Execute",               5, 0, "Greška 0x800a175d", 0,          "Greška 0x800a175d",               true,  true,  false},
+    Failure6Case{"Execute",               5, 0, "Nema /tmp/175d/x",  0,          "Nema /tmp/175d/x",                false, true,  false},
+    Failure6Case{"Execute",               2, 0, "Nema predloška.",   0x175D,     "Nema predloška",                  true,  true,  false},
     Failure6Case{"Execute",               1, 0, "",                  0x800A175D, "Šifra greške 800A175D",           true,  true,  false},
     Failure6Case{"Visible(true)",         1, 0, " .\r\n",            0x80004005, "Šifra greške 80004005",           false, true,  true},
     Failure6Case{"ScreenUpdating(true)",  1, 0, "Veza prekinuta.",   0,          "Veza prekinuta",                  false, false, true}),

@@ -1,15 +1,19 @@
 #include "uKomandnaLinija.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <string_view>
+#include <variant>
 
 #include "UWordReplace.h"
-#include "uBrojevi.h"
+#include "uClanovi.h"
 #include "uDatoteka.h"
 #include "uProracun.h"
+#include "uUlaz.h"
 
 namespace lemvara {
 
@@ -109,59 +113,32 @@ class JsonPisac {
   bool prvi_ = true;
 };
 
-void PisiMaterijal(JsonPisac& j, const TMaterijal& m) {
-  j.Otvori();
-  j.Polje("Naziv", m.Naziv);
-  j.Polje("fmk", m.fmk);
-  j.Polje("ft0k", m.ft0k);
-  j.Polje("fc0k", m.fc0k);
-  j.Polje("fc90k", m.fc90k);
-  j.Polje("fvk", m.fvk);
-  j.Polje("E0mean", m.E0mean);
-  j.Polje("E005", m.E005);
-  j.Polje("Gmean", m.Gmean);
-  j.Polje("rhok", m.rhok);
-  j.Polje("rhomean", m.rhomean);
-  j.Polje("Lijepljeno", m.Lijepljeno);
-  j.Zatvori();
+template <class T, class Clanovi>
+void PisiZapis(JsonPisac& j, const T& zapis, const Clanovi& clanovi);
+
+void PisiClan(JsonPisac& j, std::string_view ime, double x) { j.Polje(ime, x); }
+void PisiClan(JsonPisac& j, std::string_view ime, int x) { j.Polje(ime, x); }
+void PisiClan(JsonPisac& j, std::string_view ime, bool x) { j.Polje(ime, x); }
+void PisiClan(JsonPisac& j, std::string_view ime, const std::string& x) { j.Polje(ime, x); }
+void PisiClan(JsonPisac& j, std::string_view ime, const TMaterijal& m) {
+  j.Kljuc(ime);
+  PisiZapis(j, m, ClanoviMaterijala);
+}
+void PisiClan(JsonPisac& j, std::string_view ime,
+              const std::array<TKombinacija, BrojKombinacija>& kombinacije) {
+  j.Kljuc(ime);
+  j.OtvoriNiz();
+  for (const TKombinacija& k : kombinacije) PisiZapis(j, k, ClanoviKombinacije);
+  j.ZatvoriNiz();
 }
 
-void PisiKombinaciju(JsonPisac& j, const TKombinacija& k) {
+// A record as an object with every member of its table, in table order.
+template <class T, class Clanovi>
+void PisiZapis(JsonPisac& j, const T& zapis, const Clanovi& clanovi) {
   j.Otvori();
-  j.Polje("Naziv", k.Naziv);
-  j.Polje("FaktorG", k.FaktorG);
-  j.Polje("FaktorS", k.FaktorS);
-  j.Polje("FaktorWp", k.FaktorWp);
-  j.Polje("FaktorWm", k.FaktorWm);
-  j.Polje("traj", k.traj);
-  j.Polje("kmod", k.kmod);
-  j.Polje("qz", k.qz);
-  j.Polje("qy", k.qy);
-  j.Polje("My", k.My);
-  j.Polje("Mz", k.Mz);
-  j.Polje("Vz", k.Vz);
-  j.Polje("Vy", k.Vy);
-  j.Polje("sigmy", k.sigmy);
-  j.Polje("sigmz", k.sigmz);
-  j.Polje("fmyd", k.fmyd);
-  j.Polje("fmzd", k.fmzd);
-  j.Polje("eta611", k.eta611);
-  j.Polje("eta612", k.eta612);
-  j.Polje("eM", k.eM);
-  j.Polje("tauz", k.tauz);
-  j.Polje("tauy", k.tauy);
-  j.Polje("fvd", k.fvd);
-  j.Polje("eV", k.eV);
-  j.Polje("lef", k.lef);
-  j.Polje("sigcrit", k.sigcrit);
-  j.Polje("lamrel", k.lamrel);
-  j.Polje("kcrit", k.kcrit);
-  j.Polje("eL", k.eL);
-  j.Polje("Pridrzan", k.Pridrzan);
-  j.Polje("Fc90", k.Fc90);
-  j.Polje("sigc90", k.sigc90);
-  j.Polje("fc90d", k.fc90d);
-  j.Polje("eC", k.eC);
+  for (const auto& c : clanovi) {
+    std::visit([&](auto clan) { PisiClan(j, c.Kljuc, zapis.*clan); }, c.Clan);
+  }
   j.Zatvori();
 }
 
@@ -170,107 +147,17 @@ void PisiUlaz(JsonPisac& j, const TUlaz& u) {
   j.Polje("Naslov", u.Naslov);
   j.Polje("Klasa", u.Klasa);
   j.Polje("KlasaUporabe", u.KlasaUporabe);
-  j.Polje("GamaM", u.GamaM);
-  j.Polje("b", u.b);
-  j.Polje("h", u.h);
-  j.Polje("alfa", u.alfa);
-  j.Polje("L", u.L);
-  j.Polje("e", u.e);
-  j.Polje("g", u.g);
-  j.Polje("s", u.s);
-  j.Polje("wPlus", u.wPlus);
-  j.Polje("wMinus", u.wMinus);
-  j.Polje("VlastitaTezina", u.VlastitaTezina);
-  j.Polje("TrajSnijeg", u.TrajSnijeg);
-  j.Polje("TrajVjetar", u.TrajVjetar);
-  j.Polje("GornjiRubPridrzan", u.GornjiRubPridrzan);
-  j.Polje("DuljinaLezaja", u.DuljinaLezaja);
-  j.Polje("kc90", u.kc90);
-  j.Polje("GamaG", u.GamaG);
-  j.Polje("GamaGinf", u.GamaGinf);
-  j.Polje("GamaQ", u.GamaQ);
-  j.Polje("Psi0S", u.Psi0S);
-  j.Polje("Psi2S", u.Psi2S);
-  j.Polje("Psi0W", u.Psi0W);
-  j.Polje("Psi2W", u.Psi2W);
-  j.Polje("GranInst", u.GranInst);
-  j.Polje("GranNetFin", u.GranNetFin);
-  j.Polje("GranFin", u.GranFin);
-  j.Zatvori();
-}
-
-void PisiRezultat(JsonPisac& j, const TRezultat& r) {
-  j.Otvori();
-  j.Kljuc("Materijal");
-  PisiMaterijal(j, r.Materijal);
-  j.Polje("alfaRad", r.alfaRad);
-  j.Polje("bmm", r.bmm);
-  j.Polje("hmm", r.hmm);
-  j.Polje("Lmm", r.Lmm);
-  j.Polje("A", r.A);
-  j.Polje("Iy", r.Iy);
-  j.Polje("Iz", r.Iz);
-  j.Polje("Wy", r.Wy);
-  j.Polje("Wz", r.Wz);
-  j.Polje("khy", r.khy);
-  j.Polje("khz", r.khz);
-  j.Polje("kdef", r.kdef);
-  j.Polje("km", r.km);
-  j.Polje("kcr", r.kcr);
-  j.Polje("gvl", r.gvl);
-  j.Polje("Gk", r.Gk);
-  j.Polje("Qks", r.Qks);
-  j.Polje("Gz", r.Gz);
-  j.Polje("Gy", r.Gy);
-  j.Polje("Sz", r.Sz);
-  j.Polje("Sy", r.Sy);
-  j.Polje("Qkwp", r.Qkwp);
-  j.Polje("Qkwm", r.Qkwm);
-  j.Kljuc("Kombinacije");
-  j.OtvoriNiz();
-  for (const TKombinacija& k : r.Kombinacije) PisiKombinaciju(j, k);
-  j.ZatvoriNiz();
-  j.Polje("etaM", r.etaM);
-  j.Polje("etaV", r.etaV);
-  j.Polje("etaLTB", r.etaLTB);
-  j.Polje("etaC90", r.etaC90);
-  j.Polje("mM", r.mM);
-  j.Polje("mV", r.mV);
-  j.Polje("mL", r.mL);
-  j.Polje("mC", r.mC);
-  j.Polje("lef90", r.lef90);
-  j.Polje("Aef90", r.Aef90);
-  j.Polje("Fodiz", r.Fodiz);
-  j.Polje("uGz", r.uGz);
-  j.Polje("uGy", r.uGy);
-  j.Polje("uSz", r.uSz);
-  j.Polje("uSy", r.uSy);
-  j.Polje("uWz", r.uWz);
-  j.Polje("uGzM", r.uGzM);
-  j.Polje("uGyM", r.uGyM);
-  j.Polje("uSzM", r.uSzM);
-  j.Polje("uSyM", r.uSyM);
-  j.Polje("uWzM", r.uWzM);
-  j.Polje("uiq1z", r.uiq1z);
-  j.Polje("uiq1y", r.uiq1y);
-  j.Polje("uiq2z", r.uiq2z);
-  j.Polje("uiq2y", r.uiq2y);
-  j.Polje("varI", r.varI);
-  j.Polje("uinstQ", r.uinstQ);
-  j.Polje("uf1z", r.uf1z);
-  j.Polje("uf1y", r.uf1y);
-  j.Polje("uf2z", r.uf2z);
-  j.Polje("uf2y", r.uf2y);
-  j.Polje("ufin", r.ufin);
-  j.Polje("varF", r.varF);
-  j.Polje("limI", r.limI);
-  j.Polje("limN", r.limN);
-  j.Polje("limF", r.limF);
-  j.Polje("etaI", r.etaI);
-  j.Polje("etaN", r.etaN);
-  j.Polje("etaF", r.etaF);
-  j.Polje("etaMax", r.etaMax);
-  j.Polje("Zadovoljava", r.Zadovoljava);
+  for (const TBrojUlaza& b : BrojeviUlaza) {
+    // Keys in member order: the self-weight switch, the durations and the
+    // restraint lie between wMinus and DuljinaLezaja.
+    if (b.Clan == &TUlaz::DuljinaLezaja) {
+      j.Polje("VlastitaTezina", u.VlastitaTezina);
+      j.Polje("TrajSnijeg", u.TrajSnijeg);
+      j.Polje("TrajVjetar", u.TrajVjetar);
+      j.Polje("GornjiRubPridrzan", u.GornjiRubPridrzan);
+    }
+    j.Polje(b.Kljuc, u.*b.Clan);
+  }
   j.Zatvori();
 }
 
@@ -294,7 +181,7 @@ std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRe
   j.Kljuc("Ulaz");
   PisiUlaz(j, u);
   j.Kljuc("Rezultat");
-  PisiRezultat(j, r);
+  PisiZapis(j, r, ClanoviRezultata);
   j.Zatvori();
   return std::move(j.Rezultat());
 }
@@ -361,24 +248,17 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     }
 
     // As the window does: suction typed as a positive number is meant as suction.
-    if (u.wMinus > 0) {
-      greske
-          << ime << ": "
-          << BezCR(
-                 "Vjetar w- (odizanje) treba upisati kao negativnu vrijednost.\r\nUzima se w- = " +
-                 BrojUTekst(-u.wMinus, simboli.decimalni))
-          << "\n";
-      u.wMinus = -u.wMinus;
+    if (const std::string upozorenje = IspraviOdizanje(u, simboli.decimalni); !upozorenje.empty()) {
+      greske << ime << ": " << BezCR(upozorenje) << "\n";
     }
 
-    TRezultat r;
-    std::string poruka;
-    Proracunaj(u, r, poruka);
-    if (!poruka.empty()) {
-      greske << ime << ": " << poruka << "\n";
+    const TProracun proracun = Proracunaj(u);
+    if (!proracun.Uspjeh()) {
+      greske << ime << ": " << proracun.Poruka << "\n";
       status = 1;
       continue;
     }
+    const TRezultat& r = proracun.Rezultat;
 
     switch (nacin) {
       case Nacin::Izvjestaj:

@@ -16,9 +16,10 @@ namespace lemvara {
 // could not be read or was refused by the calculation (the others are still
 // processed), 2 for a usage error. `zadaniPredlozak` is the Word template
 // that --docx fills when no --template is given.
-int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istream& ulaz,
-                          std::ostream& izlaz, std::ostream& greske, const TSimboli& simboli,
-                          const std::string& zadaniPredlozak = {});
+[[nodiscard]] int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti,
+                                        std::istream& ulaz, std::ostream& izlaz,
+                                        std::ostream& greske, const TSimboli& simboli,
+                                        const std::string& zadaniPredlozak = {});
 
 // The input and every field of the result and its five combinations as one
 // JSON object on one line, keys spelled as the record fields, numbers in the

@@ -48,6 +48,20 @@ void BM_ProracunajZadano(benchmark::State& state) {
 }
 BENCHMARK(BM_ProracunajZadano);
 
+// The value form, as the window and the command line call it: the returned
+// record must cost no allocation either.
+void BM_ProracunajVrijednost(benchmark::State& state) {
+  const TUlaz u;
+  const long prije = brojAlokacija.load();
+  for (auto _ : state) {
+    const TProracun p = Proracunaj(u);
+    benchmark::DoNotOptimize(p.Rezultat.etaMax);
+  }
+  state.counters["alloc/check"] = benchmark::Counter(
+      static_cast<double>(brojAlokacija.load() - prije), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ProracunajVrijednost);
+
 // Every class, service class, a range of sections, pitches and spans, with
 // and without restraint: different branches of k_h, k_crit and uplift.
 void BM_ProracunajRaspon(benchmark::State& state) {

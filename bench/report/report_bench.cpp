@@ -36,8 +36,7 @@ void BM_PopuniPolja(benchmark::State& state) {
   const TSimboli s;
   const TDatum d{5, 3, 2027};
   for (auto _ : state) {
-    std::vector<std::string> polja;  // a new list each time, as the callers pass
-    PopuniPolja(p.u, p.r, polja, s, d);
+    std::vector<std::string> polja = PopuniPolja(p.u, p.r, s, d);  // a new list, as callers take
     benchmark::DoNotOptimize(polja);
   }
 }

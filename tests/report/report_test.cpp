@@ -347,10 +347,8 @@ class Izvjestaj : public ::testing::Test {
     ASSERT_EQ(poruka, "");
   }
 
-  std::vector<std::string> Polja(const TSimboli& s = Hr) {
-    std::vector<std::string> p;
-    PopuniPolja(u, r, p, s, Datum);
-    return p;
+  std::vector<std::string> Polja(const TSimboli& s = Hr) const {
+    return PopuniPolja(u, r, s, Datum);
   }
 
   // The value of the entry `ime`; fails the test when there is none.
@@ -549,6 +547,55 @@ TEST_F(Izvjestaj, FieldValuesByCase) {
   p = Polja();
   EXPECT_EQ(Vrijednost(p, "napLTB"),
             "Tlačni (gornji) rub je bočno pridržan pokrovom, pa je k_crit = 1,0.");
+}
+
+TEST_F(Izvjestaj, EveryNumberInputWithAFieldIsWrittenOnceByItsCode) {
+  // Values apart in their integer and fraction digits, so that a field
+  // written from the wrong member or with the wrong code shows.
+  for (std::size_t i = 0; i < std::size(BrojeviUlaza); ++i) {
+    u.*BrojeviUlaza[i].Clan =
+        ZadanaVrijednost(BrojeviUlaza[i]) + 1.1111 * static_cast<double>(i + 1);
+  }
+  const auto p = Polja();
+  int sPoljem = 0;
+  for (const TBrojUlaza& b : BrojeviUlaza) {
+    if (b.Polje.empty()) continue;
+    ++sPoljem;
+    const std::string ime = std::string(b.Polje) + "=";
+    const auto jeTo = [&](const std::string& e) { return e.starts_with(ime); };
+    EXPECT_EQ(std::count_if(p.begin(), p.end(), jeTo), 1) << ime;
+    EXPECT_EQ(Vrijednost(p, std::string(b.Polje)), FormatirajBroj(b.Kod, u.*b.Clan, Hr)) << ime;
+  }
+  EXPECT_EQ(sPoljem, BrojPoljaUlaza);
+  EXPECT_EQ(p.size(), static_cast<std::size_t>(BrojOstalihPolja + BrojPoljaUlaza));
+}
+
+TEST_F(Izvjestaj, TheSevenChecksFeedTheCheckLinesSummaryAndConclusions) {
+  // Different utilisations, two of them failing, so that a check fed from
+  // its neighbour shows.
+  r.etaV = 1.5;
+  r.etaI = 1.01;
+  const auto provjere = Provjere(r);
+  const auto retci = Retci(IzvjestajTekst(u, r, Hr));
+  const auto p = Polja();
+  // The conclusion fields keep the template's names.
+  const char* zakljucci[] = {"zakM", "zakV", "zakLTB", "zakC", "zakI", "zakN", "zakF"};
+  ASSERT_EQ(std::size(zakljucci), provjere.size());
+  EXPECT_EQ(retci[15], "Provjere:");
+  for (std::size_t i = 0; i < provjere.size(); ++i) {
+    const TProvjera& c = provjere[i];
+    const std::string& redak = retci[16 + i];
+    EXPECT_TRUE(redak.starts_with(std::string(c.Naziv) + " ")) << redak;
+    EXPECT_NE(redak.find(" " + PostotakTekst(c.eta) + "   " + OcjenaTekst(c.eta) + " "),
+              std::string::npos)
+        << redak;
+    EXPECT_EQ(Vrijednost(p, "p" + std::string(c.Oznaka)), PostotakTekst(c.eta)) << c.Naziv;
+    EXPECT_EQ(Vrijednost(p, "s" + std::string(c.Oznaka)), OcjenaTekst(c.eta)) << c.Naziv;
+    EXPECT_EQ(Vrijednost(p, zakljucci[i]), ZakljucakProvjere(c.Fraza, r, c.eta, Hr)) << c.Naziv;
+  }
+  EXPECT_EQ(Vrijednost(p, "sV"), "NE ZADOVOLJAVA");
+  EXPECT_EQ(Vrijednost(p, "zakI").find("Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet trenutnog "),
+            0u);
 }
 
 TEST(DatumPolja, TwoDigitDayAndMonthFourDigitYearUnderAnySymbols) {

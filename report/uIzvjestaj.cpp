@@ -1,0 +1,162 @@
+#include "uIzvjestaj.h"
+
+#include <cstddef>
+
+#include "uInterno.h"
+
+namespace lemvara {
+
+using interno::DodajCijeli;
+using interno::DodajFormatirano;
+using interno::DodajIzraz;
+using interno::DodajPostotak;
+using interno::KombinacijaBroj;
+
+namespace {
+
+constexpr std::string_view Crlf = "\r\n";
+
+// Characters of a UTF-8 text: every byte that does not continue a sequence.
+std::size_t Znakova(std::string_view t) {
+  std::size_t n = 0;
+  for (const char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+void DodajLijevo(std::string& out, std::string_view t, std::size_t sirina) {
+  out += t;
+  const std::size_t n = Znakova(t);
+  if (n < sirina) out.append(sirina - n, ' ');
+}
+
+void DodajDesno(std::string& out, std::string_view t, std::size_t sirina) {
+  const std::size_t n = Znakova(t);
+  if (n < sirina) out.append(sirina - n, ' ');
+  out += t;
+}
+
+void DodajRedakProvjere(std::string& out, std::string_view oznaka, std::string_view detalj,
+                        double eta) {
+  DodajLijevo(out, oznaka, 38);
+  out += ' ';
+  std::string postotak;
+  DodajPostotak(postotak, eta);
+  DodajDesno(out, postotak, 8);
+  out += "   ";
+  DodajLijevo(out, OcjenaTekst(eta), 15);
+  out += ' ';
+  out += detalj;
+  out += Crlf;
+}
+
+// One row of the combination table: "%-4s %-32s %6s %8s %8s %8s %8s".
+void DodajRedakTablice(std::string& out, std::string_view naziv, std::string_view izraz,
+                       std::string_view kmod, std::string_view qz, std::string_view qy,
+                       std::string_view my, std::string_view mz) {
+  DodajLijevo(out, naziv, 4);
+  out += ' ';
+  DodajLijevo(out, izraz, 32);
+  out += ' ';
+  DodajDesno(out, kmod, 6);
+  for (const std::string_view t : {qz, qy, my, mz}) {
+    out += ' ';
+    DodajDesno(out, t, 8);
+  }
+}
+
+}  // namespace
+
+std::string RedakProvjere(std::string_view oznaka, std::string_view detalj, double eta) {
+  std::string t;
+  DodajRedakProvjere(t, oznaka, detalj, eta);
+  return t;
+}
+
+std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s) {
+  std::string t;
+  t.reserve(2048);
+  const auto f = [&](int kod, double v) { DodajFormatirano(t, kod, v, s); };
+
+  t += "PRORAČUN LEMVARE - ";
+  t += u.Naslov;
+  t += Crlf;
+  t += "Presjek ";
+  f(0, r.bmm);
+  t += '/';
+  f(0, r.hmm);
+  t += " mm, ";
+  t += r.Materijal.Naziv;
+  t += ", klasa uporabljivosti ";
+  DodajCijeli(t, u.KlasaUporabe);
+  t += ", L = ";
+  f(0, r.Lmm);
+  t += " mm\r\n\r\n";
+
+  t += "Opterećenje po m' lemvare (kN/m):\r\n";
+  t += "  G_k = ";
+  f(3, r.Gk);
+  t += "  (od toga vlastita težina ";
+  f(3, r.gvl);
+  t += ")\r\n";
+  t += "  Q_k,s = ";
+  f(3, r.Qks);
+  t += "   Q_k,w+ = ";
+  f(3, r.Qkwp);
+  t += "   Q_k,w- = ";
+  f(3, r.Qkwm);
+  t += "\r\n\r\n";
+
+  t += "Kombinacije GSN:\r\n";
+  DodajRedakTablice(t, "", "izraz", "kmod", "qz", "qy", "My", "Mz");
+  t += Crlf;
+  std::string izraz, kmod, qz, qy, my, mz;
+  for (const TKombinacija& k : r.Kombinacije) {
+    for (std::string* x : {&izraz, &kmod, &qz, &qy, &my, &mz}) x->clear();
+    DodajIzraz(izraz, k, s);
+    DodajFormatirano(kmod, 2, k.kmod, s);
+    DodajFormatirano(qz, 3, k.qz, s);
+    DodajFormatirano(qy, 3, k.qy, s);
+    DodajFormatirano(my, 3, k.My, s);
+    DodajFormatirano(mz, 3, k.Mz, s);
+    DodajRedakTablice(t, k.Naziv, izraz, kmod, qz, qy, my, mz);
+    t += Crlf;
+  }
+  t += Crlf;
+
+  t += "Provjere:\r\n";
+  // The ultimate checks name their governing combination, the deflections
+  // show the deflection against its limit.
+  std::string detalj;
+  for (const TProvjera& p : Provjere(r)) {
+    detalj.clear();
+    if (p.Kombinacija > 0) {
+      detalj += KombinacijaBroj(r, p.Kombinacija).Naziv;
+    } else {
+      DodajFormatirano(detalj, 2, p.Progib, s);
+      detalj += " / ";
+      DodajFormatirano(detalj, 2, p.Granica, s);
+      detalj += " mm";
+    }
+    DodajRedakProvjere(t, p.Naziv, detalj, p.eta);
+  }
+  t += Crlf;
+
+  if (r.Fodiz > 0) {
+    t += "Odizanje: potrebno sidrenje, F_t,d = ";
+    f(2, r.Fodiz);
+    t += " kN po osloncu.";
+  } else {
+    t += "Odizanje: nema.";
+  }
+  t += "\r\n\r\n";
+
+  // etaMax decides the verdict of the whole purlin (Zadovoljava is set from it).
+  t += "ZAKLJUČAK: presjek ";
+  t += OcjenaTekst(r.etaMax);
+  t += " (max. ";
+  DodajPostotak(t, r.etaMax);
+  t += ").";
+  return t;
+}
+
+}  // namespace lemvara

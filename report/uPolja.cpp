@@ -1,0 +1,522 @@
+#include "uPolja.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+
+#include "uInterno.h"
+
+namespace lemvara {
+
+using interno::DodajCijeli;
+using interno::DodajFormatirano;
+using interno::DodajIzraz;
+using interno::DodajPostotak;
+using interno::KombinacijaBroj;
+using interno::Prolazi;
+
+namespace {
+
+// Appends "dd.mm.yyyy." whatever the symbols.
+void DodajDatum(std::string& out, const TDatum& datum) {
+  char d[16];
+  const auto dvije = [](char* o, int n) {
+    o[0] = static_cast<char>('0' + (n / 10) % 10);
+    o[1] = static_cast<char>('0' + n % 10);
+  };
+  dvije(d, datum.dan);
+  d[2] = '.';
+  dvije(d + 3, datum.mjesec);
+  d[5] = '.';
+  char* k = d + 6;
+  if (datum.godina >= 0 && datum.godina < 1000) {
+    for (int i = datum.godina < 10 ? 3 : datum.godina < 100 ? 2 : 1; i > 0; --i) *k++ = '0';
+  }
+  k = std::to_chars(k, d + sizeof d - 1, datum.godina).ptr;
+  *k++ = '.';
+  out.append(d, static_cast<std::size_t>(k - d));
+}
+
+void DodajZakljucak(std::string& out, std::string_view fraza, const TRezultat& r, double eta,
+                    const TSimboli& s) {
+  out += "Presjek ";
+  DodajFormatirano(out, 0, r.bmm, s);
+  out += '/';
+  DodajFormatirano(out, 0, r.hmm, s);
+  out += " mm (";
+  out += r.Materijal.Naziv;
+  out += ") ";
+  // The verdict word; a pass reads as plain prose, so in lower case.
+  const std::string ocjena = OcjenaTekst(eta);
+  if (Prolazi(eta)) {
+    for (const char c : ocjena)
+      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  } else {
+    out += ocjena;
+  }
+  out += ' ';
+  out += fraza;
+  out += ", iskoristivost ";
+  DodajPostotak(out, eta);
+  out += Prolazi(eta) ? "." : ". Potrebno je povećati presjek ili kvalitetu drva.";
+}
+
+std::string_view NazivTrajanja(int indeks) {
+  return (indeks >= 0 && indeks < BrojTrajanja) ? NaziviTrajanja[indeks] : std::string_view{};
+}
+
+using ClanUlaza = double TUlaz::*;
+
+// Position of the member in BrojeviUlaza; -1 when the table lacks it.
+constexpr int IndeksUlaza(ClanUlaza clan) {
+  for (std::size_t i = 0; i < std::size(BrojeviUlaza); ++i) {
+    if (BrojeviUlaza[i].Clan == clan) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The number inputs whose fields stand beside the results they belong with,
+// each written by name (TPolja::Ulaz). Every other input of BrojeviUlaza
+// with a field is written by TPolja::OstaliUlazi, so a new one needs no edit
+// here.
+constexpr ClanUlaza UlaziNaSvomMjestu[] = {
+    &TUlaz::b,
+    &TUlaz::h,
+    &TUlaz::alfa,
+    &TUlaz::L,
+    &TUlaz::e,
+    &TUlaz::GamaM,
+    &TUlaz::g,
+    &TUlaz::s,
+    &TUlaz::wPlus,
+    &TUlaz::wMinus,
+    &TUlaz::DuljinaLezaja,
+    &TUlaz::kc90,
+    &TUlaz::GranInst,
+    &TUlaz::GranNetFin,
+    &TUlaz::GranFin,
+};
+
+constexpr bool NaSvomMjestu(ClanUlaza clan) {
+  for (const ClanUlaza c : UlaziNaSvomMjestu) {
+    if (c == clan) return true;
+  }
+  return false;
+}
+
+// For each entry of BrojeviUlaza: whether TPolja::OstaliUlazi writes it.
+constexpr auto MeduOstalima = [] {
+  std::array<bool, std::size(BrojeviUlaza)> m{};
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    m[i] = !BrojeviUlaza[i].Polje.empty() && !NaSvomMjestu(BrojeviUlaza[i].Clan);
+  }
+  return m;
+}();
+
+// Name of the conclusion field of a check: "zak" and its summary letter,
+// except "zakLTB" for lateral-torsional buckling ("L").
+std::string_view ImeZakljucka(const TProvjera& p, char (&ime)[8]) {
+  if (p.Oznaka == "L") return "zakLTB";
+  std::memcpy(ime, "zak", 3);
+  const std::size_t n = std::min(p.Oznaka.size(), sizeof ime - 3);
+  std::memcpy(ime + 3, p.Oznaka.data(), n);
+  return std::string_view(ime, 3 + n);
+}
+
+// Positions of the checks in Provjere(r).
+enum IndeksProvjere : std::size_t {
+  Savijanje,
+  Posmik,
+  Izvijanje,
+  Lezaj,
+  ProgibInst,
+  ProgibNetoFin,
+  ProgibFin,
+};
+
+// Builds one field-list entry in place, so that a formatted value is written
+// straight into its entry.
+class TPolja {
+ public:
+  TPolja(std::vector<std::string>& polja, const TSimboli& s) : polja_(polja), s_(s) {}
+
+  void Tekst(std::string_view ime, std::string_view vrijednost) {
+    DodajPolje(polja_, ime, vrijednost);
+  }
+  void Broj(std::string_view ime, int kod, double v) { DodajFormatirano(Novo(ime), kod, v, s_); }
+  void Cijeli(std::string_view ime, int n) { DodajCijeli(Novo(ime), n); }
+  void Postotak(std::string_view ime, double eta) { DodajPostotak(Novo(ime), eta); }
+
+  // The number input `Clan` under the field name and precision code that
+  // BrojeviUlaza gives it.
+  template <ClanUlaza Clan>
+  void Ulaz(const TUlaz& u) {
+    constexpr int i = IndeksUlaza(Clan);
+    static_assert(i >= 0, "a number input of BrojeviUlaza");
+    static_assert(!BrojeviUlaza[i].Polje.empty(), "an input with a field");
+    static_assert(NaSvomMjestu(Clan), "listed in UlaziNaSvomMjestu, else it is written twice");
+    Broj(BrojeviUlaza[i].Polje, BrojeviUlaza[i].Kod, u.*Clan);
+  }
+
+  // Every number input with a field and no place of its own, in table order.
+  void OstaliUlazi(const TUlaz& u) {
+    for (std::size_t i = 0; i < std::size(BrojeviUlaza); ++i) {
+      if (MeduOstalima[i])
+        Broj(BrojeviUlaza[i].Polje, BrojeviUlaza[i].Kod, u.*BrojeviUlaza[i].Clan);
+    }
+  }
+
+  // The verdict sentence of the check `p` of `r`.
+  void Zakljucak(const TProvjera& p, const TRezultat& r) {
+    char ime[8];
+    DodajZakljucak(Novo(ImeZakljucka(p, ime)), p.Fraza, r, p.eta, s_);
+  }
+
+  // An entry whose value the caller appends to the returned text.
+  std::string& Novo(std::string_view ime) {
+    std::string& e = polja_.emplace_back();
+    e += ime;
+    e += '=';
+    return e;
+  }
+
+  const TSimboli& Simboli() const { return s_; }
+
+ private:
+  std::vector<std::string>& polja_;
+  const TSimboli& s_;
+};
+
+// Title, date and inputs.
+void PoljaNaslova(TPolja& p, const TUlaz& u, const TRezultat& r, const TDatum& datum) {
+  p.Tekst("naslov", u.Naslov);
+  DodajDatum(p.Novo("datum"), datum);
+  p.Tekst("klasa", r.Materijal.Naziv);
+  p.Cijeli("ku", u.KlasaUporabe);
+  p.Ulaz<&TUlaz::b>(u);
+  p.Ulaz<&TUlaz::h>(u);
+  p.Broj("bmm", 0, r.bmm);
+  p.Broj("hmm", 0, r.hmm);
+  p.Ulaz<&TUlaz::alfa>(u);
+  p.Ulaz<&TUlaz::L>(u);
+  p.Broj("Lmm", 0, r.Lmm);
+  p.Ulaz<&TUlaz::e>(u);
+  p.Ulaz<&TUlaz::GamaM>(u);
+  p.Ulaz<&TUlaz::g>(u);
+  p.Ulaz<&TUlaz::s>(u);
+  p.Ulaz<&TUlaz::wPlus>(u);
+  p.Ulaz<&TUlaz::wMinus>(u);
+  p.Tekst("trajS", NazivTrajanja(u.TrajSnijeg));
+  p.Tekst("trajW", NazivTrajanja(u.TrajVjetar));
+  // The partial and combination factors, and any input added since.
+  p.OstaliUlazi(u);
+}
+
+// Material.
+void PoljaMaterijala(TPolja& p, const TMaterijal& mat) {
+  p.Broj("fmk", 1, mat.fmk);
+  p.Broj("ft0k", 1, mat.ft0k);
+  p.Broj("fc0k", 1, mat.fc0k);
+  p.Broj("fc90k", 1, mat.fc90k);
+  p.Broj("fvk", 1, mat.fvk);
+  p.Broj("E0mean", 0, mat.E0mean);
+  p.Broj("E005", 0, mat.E005);
+  p.Broj("Gmean", 0, mat.Gmean);
+  p.Broj("rhok", 0, mat.rhok);
+  p.Broj("rhomean", 0, mat.rhomean);
+  p.Tekst("vrstaDrva",
+          mat.Lijepljeno ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)");
+  p.Tekst("khIzraz", mat.Lijepljeno ? "k_h = min[(600/h)^0,1 ; 1,1]  za h < 600 mm"
+                                    : "k_h = min[(150/h)^0,2 ; 1,3]  za h < 150 mm");
+}
+
+// Coefficients.
+void PoljaKoeficijenata(TPolja& p, const TUlaz& u, const TRezultat& r) {
+  p.Broj("khy", 3, r.khy);
+  p.Broj("khz", 3, r.khz);
+  p.Broj("kdef", 2, r.kdef);
+  p.Broj("km", 2, r.km);
+  p.Broj("kcr", 2, r.kcr);
+  const bool ima = u.KlasaUporabe >= 1 && u.KlasaUporabe <= 3;
+  char ime[] = "kmod0";
+  for (int i = 0; i < BrojTrajanja; ++i) {
+    ime[4] = static_cast<char>('0' + i);
+    p.Broj(ime, 2, ima ? TablicaKmod[u.KlasaUporabe - 1][i] : 0.0);
+  }
+}
+
+// Cross-section.
+void PoljaPresjeka(TPolja& p, const TRezultat& r) {
+  p.Broj("A", 0, r.A);
+  p.Broj("Wy", 0, r.Wy);
+  p.Broj("Wz", 0, r.Wz);
+  p.Broj("Iy", 0, r.Iy);
+  p.Broj("Iz", 0, r.Iz);
+}
+
+// Characteristic line loads.
+void PoljaOpterecenja(TPolja& p, const TRezultat& r) {
+  p.Broj("gvl", 3, r.gvl);
+  p.Broj("Gk", 3, r.Gk);
+  p.Broj("Qks", 3, r.Qks);
+  p.Broj("Qkwp", 3, r.Qkwp);
+  p.Broj("Qkwm", 3, r.Qkwm);
+  p.Broj("Gz", 3, r.Gz);
+  p.Broj("Gy", 3, r.Gy);
+  p.Broj("Sz", 3, r.Sz);
+  p.Broj("Sy", 3, r.Sy);
+}
+
+// The five combinations, "K1_opis" .. "K5_eC".
+void PoljaKombinacija(TPolja& p, const TRezultat& r) {
+  for (int n = 1; n <= BrojKombinacija; ++n) {
+    const TKombinacija& k = r.Kombinacije[n - 1];
+    char ime[16] = {'K', static_cast<char>('0' + n), '_'};
+    const auto naziv = [&ime](std::string_view sufiks) {
+      std::memcpy(ime + 3, sufiks.data(), sufiks.size());
+      return std::string_view(ime, 3 + sufiks.size());
+    };
+    DodajIzraz(p.Novo(naziv("opis")), k, p.Simboli());
+    p.Tekst(naziv("traj"), NazivTrajanja(k.traj));
+    p.Broj(naziv("kmod"), 2, k.kmod);
+    p.Broj(naziv("qz"), 3, k.qz);
+    p.Broj(naziv("qy"), 3, k.qy);
+    p.Broj(naziv("My"), 3, k.My);
+    p.Broj(naziv("Mz"), 3, k.Mz);
+    p.Broj(naziv("Vz"), 3, k.Vz);
+    p.Broj(naziv("Vy"), 3, k.Vy);
+    p.Broj(naziv("eM"), 3, k.eM);
+    p.Broj(naziv("eV"), 3, k.eV);
+    p.Broj(naziv("eL"), 3, k.eL);
+    p.Broj(naziv("eC"), 3, k.eC);
+  }
+}
+
+// Biaxial bending, governing combination mM.
+void PoljaSavijanja(TPolja& p, const TRezultat& r, const TProvjera& provjera) {
+  const TKombinacija& k = KombinacijaBroj(r, r.mM);
+  p.Tekst("mM", k.Naziv);
+  p.Broj("mM_kmod", 2, k.kmod);
+  p.Broj("mM_My", 3, std::fabs(k.My));
+  p.Broj("mM_Mz", 3, std::fabs(k.Mz));
+  p.Broj("sigmy", 2, k.sigmy);
+  p.Broj("sigmz", 2, k.sigmz);
+  p.Broj("fmyd", 2, k.fmyd);
+  p.Broj("fmzd", 2, k.fmzd);
+  p.Broj("eta611", 3, k.eta611);
+  p.Broj("eta612", 3, k.eta612);
+  p.Zakljucak(provjera, r);
+}
+
+// Shear, governing combination mV.
+void PoljaPosmika(TPolja& p, const TRezultat& r, const TProvjera& provjera) {
+  const TKombinacija& k = KombinacijaBroj(r, r.mV);
+  p.Tekst("mV", k.Naziv);
+  p.Broj("mV_kmod", 2, k.kmod);
+  p.Broj("mV_Vz", 3, std::fabs(k.Vz));
+  p.Broj("mV_Vy", 3, std::fabs(k.Vy));
+  p.Broj("tauz", 3, k.tauz);
+  p.Broj("tauy", 3, k.tauy);
+  p.Broj("fvd", 2, k.fvd);
+  p.Broj("etaV", 3, k.eV);
+  p.Zakljucak(provjera, r);
+}
+
+// Lateral-torsional buckling, governing combination mL.
+void PoljaIzvijanja(TPolja& p, const TUlaz& u, const TRezultat& r, const TProvjera& provjera) {
+  const TKombinacija& k = KombinacijaBroj(r, r.mL);
+  p.Tekst("mL", k.Naziv);
+  p.Tekst("lefIzraz", k.qz < 0 ? "l_ef = 0,9·L  (odizanje - tlačni je donji rub)"
+                               : "l_ef = 0,9·L + 2·h  (opterećenje na tlačnom rubu)");
+  p.Broj("lef", 0, k.lef);
+  p.Broj("sigcrit", 2, k.sigcrit);
+  p.Broj("lamrel", 3, k.lamrel);
+  p.Broj("kcrit", 3, k.kcrit);
+  p.Broj("mL_sigmy", 2, k.sigmy);
+  p.Broj("mL_sigmz", 2, k.sigmz);
+  p.Broj("mL_fmyd", 2, k.fmyd);
+  p.Broj("mL_fmzd", 2, k.fmzd);
+  p.Broj("etaLTB", 3, k.eL);
+  p.Tekst("napLTB",
+          k.Pridrzan ? "Tlačni (gornji) rub je bočno pridržan pokrovom, pa je k_crit = 1,0."
+          : u.GornjiRubPridrzan ? "Kod odizanja je tlačni donji rub nepridržan - k_crit se računa."
+                                : "Tlačni rub nije bočno pridržan - k_crit se računa prema izrazu "
+                                  "(6.34).");
+  p.Zakljucak(provjera, r);
+}
+
+// Compression perpendicular to the grain at the bearing, combination mC.
+void PoljaLezaja(TPolja& p, const TUlaz& u, const TRezultat& r, const TProvjera& provjera) {
+  const TKombinacija& k = KombinacijaBroj(r, r.mC);
+  p.Tekst("mC", k.Naziv);
+  p.Ulaz<&TUlaz::DuljinaLezaja>(u);
+  p.Broj("lef90", 0, r.lef90);
+  p.Broj("Aef90", 0, r.Aef90);
+  p.Broj("Fc90", 3, k.Fc90);
+  p.Broj("sigc90", 3, k.sigc90);
+  p.Broj("fc90d", 2, k.fc90d);
+  p.Ulaz<&TUlaz::kc90>(u);
+  p.Broj("etaC90", 3, r.etaC90);
+  p.Zakljucak(provjera, r);
+}
+
+// Uplift.
+void PoljaOdizanja(TPolja& p, const TRezultat& r) {
+  p.Broj("K5_qzAbs", 3, std::fabs(r.Kombinacije[4].qz));
+  if (r.Fodiz > 0) {
+    std::string& e = p.Novo("odizanje");
+    e += "U kombinaciji K5 rezultanta djeluje od krova (odizanje). Lemvaru je potrebno usidriti "
+         "na svakom osloncu za proračunsku vlačnu silu Ft,d = ";
+    DodajFormatirano(e, 2, r.Fodiz, p.Simboli());
+    e += " kN.";
+  } else {
+    p.Tekst("odizanje", "U kombinaciji K5 rezultanta djeluje prema krovu - nema odizanja lemvare.");
+  }
+  p.Broj("Fodiz", 2, r.Fodiz);
+}
+
+// Deflections.
+void PoljaProgiba(TPolja& p, const TUlaz& u, const TRezultat& r,
+                  const std::array<TProvjera, BrojProvjera>& provjere) {
+  p.Broj("uGzM", 2, r.uGzM);
+  p.Broj("uGyM", 2, r.uGyM);
+  p.Broj("uSzM", 2, r.uSzM);
+  p.Broj("uSyM", 2, r.uSyM);
+  p.Broj("uWzM", 2, r.uWzM);
+  p.Broj("uGz", 2, r.uGz);
+  p.Broj("uGy", 2, r.uGy);
+  p.Broj("uSz", 2, r.uSz);
+  p.Broj("uSy", 2, r.uSy);
+  p.Broj("uWz", 2, r.uWz);
+  p.Broj("uWy", 2, 0.0);  // wind acts in z only
+  p.Broj("uG", 2, Hipotenuza(r.uGz, r.uGy));
+  p.Broj("uS", 2, Hipotenuza(r.uSz, r.uSy));
+  p.Broj("uW", 2, r.uWz);
+  p.Broj("uiq1z", 2, r.uiq1z);
+  p.Broj("uiq1y", 2, r.uiq1y);
+  p.Broj("uiq1", 2, Hipotenuza(r.uiq1z, r.uiq1y));
+  p.Broj("uiq2z", 2, r.uiq2z);
+  p.Broj("uiq2y", 2, r.uiq2y);
+  p.Broj("uiq2", 2, Hipotenuza(r.uiq2z, r.uiq2y));
+  p.Broj("uinstQ", 2, r.uinstQ);
+  p.Broj("uf1z", 2, r.uf1z);
+  p.Broj("uf1y", 2, r.uf1y);
+  p.Broj("uf1", 2, Hipotenuza(r.uf1z, r.uf1y));
+  p.Broj("uf2z", 2, r.uf2z);
+  p.Broj("uf2y", 2, r.uf2y);
+  p.Broj("uf2", 2, Hipotenuza(r.uf2z, r.uf2y));
+  p.Broj("ufin", 2, r.ufin);
+  constexpr std::string_view Snijeg = "snijeg vodeće djelovanje";
+  constexpr std::string_view Vjetar = "vjetar vodeće djelovanje";
+  p.Tekst("varI", r.varI == 1 ? Snijeg : Vjetar);
+  p.Tekst("varF", r.varF == 1 ? Snijeg : Vjetar);
+  p.Ulaz<&TUlaz::GranInst>(u);
+  p.Ulaz<&TUlaz::GranNetFin>(u);
+  p.Ulaz<&TUlaz::GranFin>(u);
+  p.Broj("limI", 2, r.limI);
+  p.Broj("limN", 2, r.limN);
+  p.Broj("limF", 2, r.limF);
+  p.Broj("etaI", 3, r.etaI);
+  p.Broj("etaN", 3, r.etaN);
+  p.Broj("etaF", 3, r.etaF);
+  p.Zakljucak(provjere[ProgibInst], r);
+  p.Zakljucak(provjere[ProgibNetoFin], r);
+  p.Zakljucak(provjere[ProgibFin], r);
+}
+
+// Summary: percentage and verdict word of every check, then the conclusion.
+void PoljaSazetka(TPolja& p, const TRezultat& r,
+                  const std::array<TProvjera, BrojProvjera>& provjere) {
+  char ime[8];
+  for (const TProvjera& pr : provjere) {
+    const std::size_t n = std::min(pr.Oznaka.size(), sizeof ime - 1);
+    std::memcpy(ime + 1, pr.Oznaka.data(), n);
+    ime[0] = 'p';
+    p.Postotak(std::string_view(ime, 1 + n), pr.eta);
+    ime[0] = 's';
+    p.Tekst(std::string_view(ime, 1 + n), OcjenaTekst(pr.eta));
+  }
+
+  // etaMax decides the verdict of the whole purlin (Zadovoljava is set from it).
+  const TSimboli& s = p.Simboli();
+  std::string& z = p.Novo("zakljucak");
+  z += "Lemvara presjeka ";
+  DodajFormatirano(z, 0, r.bmm, s);
+  z += '/';
+  DodajFormatirano(z, 0, r.hmm, s);
+  z += " mm, klase ";
+  z += r.Materijal.Naziv;
+  z += ", raspona L = ";
+  DodajFormatirano(z, 0, r.Lmm, s);
+  z += " mm ";
+  z += OcjenaTekst(r.etaMax);
+  if (Prolazi(r.etaMax)) {
+    z += " sve provjere GSN i GSU. Najveća iskoristivost: ";
+    DodajPostotak(z, r.etaMax);
+    z += '.';
+  } else {
+    z += " (najveća iskoristivost ";
+    DodajPostotak(z, r.etaMax);
+    z += "). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.";
+  }
+}
+
+}  // namespace
+
+TDatum DanasnjiDatum() {
+  const std::time_t sada = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&sada, &t);
+  return TDatum{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
+}
+
+std::string ZakljucakProvjere(std::string_view fraza, const TRezultat& r, double eta,
+                              const TSimboli& simboli) {
+  std::string t;
+  DodajZakljucak(t, fraza, r, eta, simboli);
+  return t;
+}
+
+void DodajPolje(std::vector<std::string>& polja, std::string_view ime,
+                std::string_view vrijednost) {
+  std::string& e = polja.emplace_back();
+  e.reserve(ime.size() + 1 + vrijednost.size());
+  e += ime;
+  e += '=';
+  e += vrijednost;
+}
+
+void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& polja,
+                 const TSimboli& simboli, const TDatum& datum) {
+  polja.clear();
+  polja.reserve(BrojPolja);
+  TPolja p(polja, simboli);
+  const auto provjere = Provjere(r);
+  PoljaNaslova(p, u, r, datum);
+  PoljaMaterijala(p, r.Materijal);
+  PoljaKoeficijenata(p, u, r);
+  PoljaPresjeka(p, r);
+  PoljaOpterecenja(p, r);
+  PoljaKombinacija(p, r);
+  PoljaSavijanja(p, r, provjere[Savijanje]);
+  PoljaPosmika(p, r, provjere[Posmik]);
+  PoljaIzvijanja(p, u, r, provjere[Izvijanje]);
+  PoljaLezaja(p, u, r, provjere[Lezaj]);
+  PoljaOdizanja(p, r);
+  PoljaProgiba(p, u, r, provjere);
+  PoljaSazetka(p, r, provjere);
+}
+
+std::vector<std::string> PopuniPolja(const TUlaz& u, const TRezultat& r, const TSimboli& simboli,
+                                     const TDatum& datum) {
+  std::vector<std::string> polja;
+  PopuniPolja(u, r, polja, simboli, datum);
+  return polja;
+}
+
+}  // namespace lemvara

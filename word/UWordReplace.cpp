@@ -186,8 +186,8 @@ int WorkingCopy::Create(const std::string& templatePath, const std::string& fold
 
 // Preparation: the template must be there, then its working copy is made.
 // Returns false with the message for the user when either fails.
-bool PrepareWorkingCopy(const std::string& templatePath, const TWordEnvironment& env,
-                        WorkingCopy& copy, std::string& errorText) {
+[[nodiscard]] bool PrepareWorkingCopy(const std::string& templatePath, const TWordEnvironment& env,
+                                      WorkingCopy& copy, std::string& errorText) {
   if (!IsRegularFile(templatePath)) {
     errorText = "Word predložak nije pronađen:\r\n" + templatePath;
     return false;
@@ -215,10 +215,11 @@ std::shared_ptr<WordApplication> StartApplication(const TWordEnvironment& env) {
 // only that save failed and the filled document went into the working copy
 // instead, with `errorText` saying so. Any other error of the component
 // reaches the caller; `doc` holds the document from the moment it is open.
-bool FillAndSave(const std::shared_ptr<WordApplication>& app, std::shared_ptr<WordDocument>& doc,
-                 WorkingCopy& copy, const std::string& outputPath,
-                 const std::vector<std::string>& fields, const TSleeper& sleep,
-                 std::string& errorText) {
+[[nodiscard]] bool FillAndSave(const std::shared_ptr<WordApplication>& app,
+                               std::shared_ptr<WordDocument>& doc, WorkingCopy& copy,
+                               const std::string& outputPath,
+                               const std::vector<std::string>& fields, const TSleeper& sleep,
+                               std::string& errorText) {
   app->DisplayAlerts(wdAlertsNone);
   doc = OpenDocumentWithRetry(app, copy.Path(), sleep);
   app->ScreenUpdating(false);

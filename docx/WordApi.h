@@ -206,7 +206,9 @@ class WordDocument {
   // Writes the document to settings.FileName (a complete new file; an
   // existing file there is replaced only once the new one is complete) and
   // makes the document refer to that file. Raises when the file cannot be
-  // written or the format is not 16; the document is then unchanged.
+  // written or the format is not 16; the document is then unchanged. The
+  // .docx component follows a symbolic link there and refuses a read-only
+  // file.
   virtual void SaveAs(const WordSaveAsSettings& settings) = 0;
   // Writes the document back to the file it refers to. Raises when it
   // cannot, or when it was opened read-only.

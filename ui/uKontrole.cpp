@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "uVrijednosti.h"
 
@@ -52,51 +53,43 @@ QSize TStavkaListe::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 
 namespace {
 
-// Same wording as the check lines of the text report.
-const char* const kNaziviProvjera[TGrafikonIskoristivosti::BrojProvjera] = {
-    "Dvoosno savijanje (6.11/6.12)",
-    "Posmik (6.13)",
-    "Bočno torzijsko izvijanje (6.33)",
-    "Tlak okomito na vlakanca (6.3)",
-    "Trenutni progib w_inst,Q",
-    "Konačni neto progib w_net,fin",
-    "Konačni progib w_fin"};
-
 constexpr int kRub = 6;           // margin around the chart, px
 constexpr int kRazmakTeksta = 8;  // gap between a name or bar and the next text, px
 
 }  // namespace
 
-TGrafikonIskoristivosti::TGrafikonIskoristivosti(QWidget* parent) : QWidget(parent) {
+TGrafikonIskoristivosti::TGrafikonIskoristivosti(QWidget* parent)
+    : QWidget(parent), provjere_(Provjere(TRezultat{})) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
 }
 
 void TGrafikonIskoristivosti::PostaviRezultat(const TRezultat& r) {
-  eta_ = {r.etaM, r.etaV, r.etaLTB, r.etaC90, r.etaI, r.etaN, r.etaF};
+  provjere_ = Provjere(r);
   imaRezultat_ = true;
   update();
 }
 
 void TGrafikonIskoristivosti::Isprazni() {
-  eta_.fill(0);
+  provjere_ = Provjere(TRezultat{});
   imaRezultat_ = false;
   update();
 }
 
-QString TGrafikonIskoristivosti::NazivProvjere(int i) {
+QString TGrafikonIskoristivosti::NazivProvjere(int i) const {
   if (i < 0 || i >= BrojProvjera) return {};
-  return QString::fromUtf8(kNaziviProvjera[i]);
+  const std::string_view naziv = provjere_[i].Naziv;
+  return QString::fromUtf8(naziv.data(), static_cast<qsizetype>(naziv.size()));
 }
 
 double TGrafikonIskoristivosti::Iskoristivost(int i) const {
   if (i < 0 || i >= BrojProvjera) return 0;
-  return eta_[i];
+  return provjere_[i].eta;
 }
 
 bool TGrafikonIskoristivosti::Zadovoljava(int i) const {
   if (!imaRezultat_ || i < 0 || i >= BrojProvjera) return false;
-  return eta_[i] <= GranicaIskoristenosti;
+  return provjere_[i].Zadovoljava;
 }
 
 int TGrafikonIskoristivosti::VisinaRetka() const { return fontMetrics().height() + 2; }
@@ -125,8 +118,8 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
   // The scale reaches past the largest bar, and always well past 100 %.
   double najvise = 1.25;
   if (imaRezultat_) {
-    for (double e : eta_) {
-      if (std::isfinite(e)) najvise = std::max(najvise, e * 1.05);
+    for (const TProvjera& pr : provjere_) {
+      if (std::isfinite(pr.eta)) najvise = std::max(najvise, pr.eta * 1.05);
     }
   }
   const auto xZa = [&](double e) {
@@ -145,9 +138,8 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
       p.fillRect(QRect(x0, redak_(i).top(), std::max(sirinaTraka, 0), redak), QColor(0, 0, 0, 12));
     }
     if (!imaRezultat_) continue;
-    const bool dobro = eta_[i] <= GranicaIskoristenosti;
-    p.fillRect(QRect(x0, redak_(i).top() + 2, xZa(eta_[i]) - x0, redak - 4),
-               dobro ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
+    p.fillRect(QRect(x0, redak_(i).top() + 2, xZa(provjere_[i].eta) - x0, redak - 4),
+               provjere_[i].Zadovoljava ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
   }
 
   if (sirinaTraka > 0) {
@@ -167,8 +159,8 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
 
   if (imaRezultat_) {
     for (int i = 0; i < BrojProvjera; ++i) {
-      const QString postotak = QString::fromStdString(PostotakTekst(eta_[i]));
-      QRect mjesto(xZa(eta_[i]) + kRazmakTeksta / 2, redak_(i).top(),
+      const QString postotak = QString::fromStdString(PostotakTekst(provjere_[i].eta));
+      QRect mjesto(xZa(provjere_[i].eta) + kRazmakTeksta / 2, redak_(i).top(),
                    fm.horizontalAdvance(postotak) + kRazmakTeksta, redak);
       p.fillRect(mjesto.adjusted(0, 1, 0, -1), palette().color(QPalette::Base));
       p.drawText(mjesto, Qt::AlignCenter, postotak);

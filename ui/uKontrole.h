@@ -55,15 +55,14 @@ class TStavkaListe : public QStyledItemDelegate {
   int visina_;
 };
 
-// A horizontal bar chart of the seven utilisations of one calculation: the
+// A horizontal bar chart of the seven checks of one calculation: the
 // check's name, a bar to its utilisation (beyond 100 % when it fails),
-// green when satisfied and red when not, and the 100 % line marked.
+// green when satisfied and red when not, and the 100 % line marked. Names,
+// utilisations and verdicts are the core's (lemvara::Provjere).
 class TGrafikonIskoristivosti : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int BrojProvjera = 7;
-
   explicit TGrafikonIskoristivosti(QWidget* parent = nullptr);
 
   // Shows the utilisations of `r` (a result of a successful calculation).
@@ -73,7 +72,7 @@ class TGrafikonIskoristivosti : public QWidget {
 
   bool ImaRezultat() const { return imaRezultat_; }
   // Name of check i (0..6), as in the text report.
-  static QString NazivProvjere(int i);
+  QString NazivProvjere(int i) const;
   // Utilisation of check i (0..6); 0 while the chart is empty.
   double Iskoristivost(int i) const;
   // Whether check i is satisfied; false while the chart is empty.
@@ -87,6 +86,8 @@ class TGrafikonIskoristivosti : public QWidget {
 
  private:
   int VisinaRetka() const;
-  std::array<double, BrojProvjera> eta_{};
+  // The checks shown; those of an empty result (names only) while the chart
+  // is empty.
+  std::array<lemvara::TProvjera, lemvara::BrojProvjera> provjere_;
   bool imaRezultat_ = false;
 };

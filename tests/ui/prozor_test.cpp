@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -228,6 +230,37 @@ TEST_F(ProzorTest, InputPageControlsStandWhereDesigned) {
   }
 }
 
+// Screen readers name each box of the input page after its caption.
+TEST_F(ProzorTest, InputBoxesAreNamedAfterTheirCaptions) {
+  struct Red {
+    const char* kontrola;
+    const char* ime;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"Edit1",     "Naslov:"},    {"ComboBox1", "Klasa drva:"}, {"Edit18", "γ"},
+      {"ComboBox2", "Klasa uporabljivosti:"},
+      {"Edit2",     "b="},         {"Edit3",     "h="},          {"Edit5",  "α"},
+      {"Edit9",     "L="},         {"Edit10",    "e="},
+      {"Edit4",     "stalno g="},  {"Edit6",     "snijeg s="},
+      {"Edit7",     "vjetar w+="}, {"Edit8",     "vjetar w-="},
+  };
+  // clang-format on
+  const QList<QLabel*> oznake = K<QWidget>("Lemvara")->findChildren<QLabel*>();
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.kontrola);
+    const auto l = std::find_if(oznake.begin(), oznake.end(), [&](const QLabel* o) {
+      return o->text() == QString::fromUtf8(r.ime);
+    });
+    ASSERT_NE(l, oznake.end());
+    EXPECT_EQ((*l)->buddy(), K<QWidget>(r.kontrola));
+  }
+  // What a screen reader reads for an edit box.
+  QAccessibleInterface* opis = QAccessible::queryAccessibleInterface(K<QWidget>("Edit9"));
+  ASSERT_NE(opis, nullptr);
+  EXPECT_EQ(opis->text(QAccessible::Name), "L=");
+}
+
 TEST_F(ProzorTest, SettingsControlsStandWhereDesigned) {
   struct Red {
     const char* ime;
@@ -365,7 +398,7 @@ TEST_F(ProzorTest, F9WithTheDefaultsShowsReportAndStatus) {
   const TRezultat& r = prozor->TrenutniRezultat();
   const double eta[] = {r.etaM, r.etaV, r.etaLTB, r.etaC90, r.etaI, r.etaN, r.etaF};
   ASSERT_TRUE(graf->ImaRezultat());
-  for (int i = 0; i < TGrafikonIskoristivosti::BrojProvjera; ++i) {
+  for (int i = 0; i < BrojProvjera; ++i) {
     EXPECT_EQ(graf->Iskoristivost(i), eta[i]) << i;
     EXPECT_EQ(graf->Zadovoljava(i), i != 5) << i;
   }
@@ -442,6 +475,78 @@ TEST_F(ProzorTest, NoUpliftShowsItsOwnStatusText) {
   ASSERT_TRUE(dijalozi.poruke.empty());
   ASSERT_EQ(prozor->TrenutniRezultat().Fodiz, 0);
   EXPECT_EQ(Paneli()[2], "Nema odizanja");
+}
+
+// Each number box shows and reads its own field of the input and gives its
+// own name in the message about a bad number. The number inputs without a
+// box are shown nowhere and read as their defaults.
+TEST_F(ProzorTest, EveryNumberBoxCarriesItsOwnField) {
+  struct Red {
+    const char* polje;
+    double TUlaz::*clan;
+    const char* ime;
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {"Edit18",          &TUlaz::GamaM,         "gamaM"},
+      {"Edit2",           &TUlaz::b,             "b"},
+      {"Edit3",           &TUlaz::h,             "h"},
+      {"Edit5",           &TUlaz::alfa,          "alfa"},
+      {"Edit9",           &TUlaz::L,             "L"},
+      {"Edit10",          &TUlaz::e,             "e"},
+      {"Edit4",           &TUlaz::g,             "g"},
+      {"Edit6",           &TUlaz::s,             "s"},
+      {"Edit7",           &TUlaz::wPlus,         "w+"},
+      {"Edit8",           &TUlaz::wMinus,        "w-"},
+      {"edPsi0S",         &TUlaz::Psi0S,         "psi0 snijeg"},
+      {"edPsi0W",         &TUlaz::Psi0W,         "psi0 vjetar"},
+      {"edDuljinaLezaja", &TUlaz::DuljinaLezaja, "duljina ležaja"},
+      {"edKc90",          &TUlaz::kc90,          "kc,90"},
+      {"edGranInst",      &TUlaz::GranInst,      "granica w_inst"},
+      {"edGranNetFin",    &TUlaz::GranNetFin,    "granica w_net,fin"},
+      {"edGranFin",       &TUlaz::GranFin,       "granica w_fin"},
+  };
+  // clang-format on
+  double TUlaz::*const bezPolja[] = {&TUlaz::GamaG, &TUlaz::GamaGinf, &TUlaz::GamaQ, &TUlaz::Psi2S,
+                                     &TUlaz::Psi2W};
+  ASSERT_EQ(std::size(redovi) + std::size(bezPolja), std::size(BrojeviUlaza));
+
+  const TUlaz zadano;
+  // Every number of `u` equals that of `zadano` but `clan`, which is `x`.
+  const auto samoJedan = [&](const TUlaz& u, double TUlaz::*clan, double x) {
+    for (const TBrojUlaza& b : BrojeviUlaza) {
+      EXPECT_EQ(u.*b.Clan, b.Clan == clan ? x : zadano.*b.Clan) << b.Kljuc;
+    }
+  };
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.polje);
+    TUlaz u = zadano;
+    u.*r.clan = -7.25;
+    prozor->PrikaziUlaz(u);
+    for (const Red& d : redovi) {
+      EXPECT_EQ(K<QLineEdit>(d.polje)->text() == "-7,25", &d == &r) << d.polje;
+    }
+
+    Upisi(r.polje, "-8,5");
+    TUlaz procitano;
+    ASSERT_TRUE(prozor->ProcitajUlaz(procitano));
+    samoJedan(procitano, r.clan, -8.5);
+
+    Upisi(r.polje, "x");
+    dijalozi.poruke.clear();
+    EXPECT_FALSE(prozor->ProcitajUlaz(procitano));
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].tekst,
+              QStringLiteral("Neispravan broj: ") + QString::fromUtf8(r.ime) + " = \"x\"");
+  }
+
+  TUlaz u = zadano;
+  for (const auto clan : bezPolja) u.*clan = -7.25;
+  prozor->PrikaziUlaz(u);
+  for (const Red& d : redovi) EXPECT_NE(K<QLineEdit>(d.polje)->text(), "-7,25") << d.polje;
+  TUlaz procitano;
+  ASSERT_TRUE(prozor->ProcitajUlaz(procitano));
+  samoJedan(procitano, nullptr, 0);
 }
 
 TEST_F(ProzorTest, BadNumberShowsItsPageMessageAndFocus) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "UWordReplace.h"
 #include "uProracun.h"
@@ -151,41 +152,88 @@ class TFormGlavna : public QMainWindow {
   lemvara::TWordEnvironment wordOkolina_;
   std::string decimalni_;  // the locale's decimal symbol for the edit boxes
 
-  // Designed part.
+  // Designed part. Each control of the input page with its caption as on
+  // screen and, for an input, the TUlaz field it carries and its unit.
   QTabWidget* PageControl1 = nullptr;
-  QWidget* Lemvara = nullptr;    // input page
-  QWidget* Rezultati = nullptr;  // "Tablice" page
-  QLabel *Label9 = nullptr, *Label14 = nullptr, *Label24 = nullptr, *Label1 = nullptr,
-         *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label19 = nullptr,
-         *Label31 = nullptr, *Label42 = nullptr, *Label8 = nullptr, *Label2 = nullptr,
-         *Label4 = nullptr, *Label7 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
-         *Label12 = nullptr, *Label13 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-         *Label17 = nullptr, *Label18 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
-  TSlika* Image1 = nullptr;
-  QFrame *Bevel2 = nullptr, *Bevel3 = nullptr;
-  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
-            *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr,
-            *Edit9 = nullptr, *Edit10 = nullptr, *Edit18 = nullptr;
-  QPushButton *BitBtn3 = nullptr, *Button5 = nullptr;
+  QWidget* Lemvara = nullptr;      // input page
+  QWidget* Rezultati = nullptr;    // "Tablice" page
+  QFrame* Bevel2 = nullptr;        // frame of the section group
+  QFrame* Bevel3 = nullptr;        // frame of the loads group
+  QLabel* Label24 = nullptr;       // "Naslov:"
+  QLineEdit* Edit1 = nullptr;      // title, Naslov
+  QLabel* Label9 = nullptr;        // "Klasa drva:"
+  QComboBox* ComboBox1 = nullptr;  // strength class, Klasa (list index)
+  QLabel* Label31 = nullptr;       // "γ"
+  QLabel* Label42 = nullptr;       // "m", the subscript of γ
+  QLineEdit* Edit18 = nullptr;     // γm, GamaM
+  QLabel* Label14 = nullptr;       // "Klasa uporabljivosti:"
+  QComboBox* ComboBox2 = nullptr;  // "klasa 1".."klasa 3", KlasaUporabe (list index + 1)
+  QLabel* Label1 = nullptr;        // "Presjek:"
+  QLabel* Label3 = nullptr;        // "b="
+  QLineEdit* Edit2 = nullptr;      // b, section width, cm
+  QLabel* Label5 = nullptr;        // "cm"
+  QLabel* Label6 = nullptr;        // "h="
+  QLineEdit* Edit3 = nullptr;      // h, section depth, cm
+  QLabel* Label19 = nullptr;       // "cm"
+  QLabel* Label8 = nullptr;        // "α"
+  QLineEdit* Edit5 = nullptr;      // α, alfa, roof pitch, degrees
+  QLabel* Label18 = nullptr;       // "L="
+  QLineEdit* Edit9 = nullptr;      // L, span, cm
+  QLabel* Label17 = nullptr;       // "cm"
+  QLabel* Label20 = nullptr;       // "e="
+  QLineEdit* Edit10 = nullptr;     // e, purlin spacing along the slope, cm
+  QLabel* Label21 = nullptr;       // "cm"
+  QLabel* Label2 = nullptr;        // "Djelovanja:"
+  QLabel* Label4 = nullptr;        // "stalno g="
+  QLineEdit* Edit4 = nullptr;      // g, permanent load, kN/m2
+  QLabel* Label7 = nullptr;        // "kN/m2"
+  QLabel* Label10 = nullptr;       // "snijeg s="
+  QLineEdit* Edit6 = nullptr;      // s, snow, kN/m2
+  QLabel* Label11 = nullptr;       // "kN/m2"
+  QLabel* Label12 = nullptr;       // "vjetar w+="
+  QLineEdit* Edit7 = nullptr;      // w+, wPlus, wind pressure, kN/m2
+  QLabel* Label15 = nullptr;       // "kN/m2"
+  QLabel* Label13 = nullptr;       // "vjetar w-="
+  QLineEdit* Edit8 = nullptr;      // w-, wMinus, wind suction (negative), kN/m2
+  QLabel* Label16 = nullptr;       // "kN/m2"
+  TSlika* Image1 = nullptr;        // the drawing
+  QPushButton* BitBtn3 = nullptr;  // "Proračun"
+  QPushButton* Button5 = nullptr;  // "Rezultati Word"
   QStatusBar* StatusBar1 = nullptr;
   QLabel* panel_[3] = {nullptr, nullptr, nullptr};
   QMenu *About1 = nullptr, *Tools1 = nullptr, *About2 = nullptr;
   QAction *Open1 = nullptr, *Close1 = nullptr, *Close2 = nullptr, *Exit2 = nullptr,
           *About3 = nullptr, *Help1 = nullptr;
 
-  // Made in code.
+  // Made in code; the "Tablice" page's settings with their captions.
   QAction *mnProracun = nullptr, *mnWord = nullptr;
   QTableWidget* sgMaterijali = nullptr;
   TGrupa* gbPostavke = nullptr;
-  QComboBox *cbTrajSnijeg = nullptr, *cbTrajVjetar = nullptr;
-  QCheckBox *chkVlastitaTezina = nullptr, *chkGornjiRubPridrzan = nullptr;
-  QLineEdit *edDuljinaLezaja = nullptr, *edKc90 = nullptr, *edPsi0S = nullptr, *edPsi0W = nullptr,
-            *edGranInst = nullptr, *edGranNetFin = nullptr, *edGranFin = nullptr;
+  QComboBox* cbTrajSnijeg = nullptr;          // "Trajanje snijega:", TrajSnijeg (list index)
+  QComboBox* cbTrajVjetar = nullptr;          // "Trajanje vjetra:", TrajVjetar (list index)
+  QLineEdit* edPsi0S = nullptr;               // "psi0 snijeg:", Psi0S
+  QLineEdit* edPsi0W = nullptr;               // "psi0 vjetar:", Psi0W
+  QCheckBox* chkVlastitaTezina = nullptr;     // VlastitaTezina
+  QCheckBox* chkGornjiRubPridrzan = nullptr;  // GornjiRubPridrzan
+  QLineEdit* edDuljinaLezaja = nullptr;       // "Duljina ležaja la (mm):", DuljinaLezaja, mm
+  QLineEdit* edKc90 = nullptr;                // "Koeficijent kc,90:", kc90
+  QLineEdit* edGranInst = nullptr;            // "Granica w_inst,Q: L /", GranInst
+  QLineEdit* edGranNetFin = nullptr;          // "Granica w_net,fin: L /", GranNetFin
+  QLineEdit* edGranFin = nullptr;             // "Granica w_fin: L /", GranFin
   QWidget* tsIzvjestaj = nullptr;
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
+
+  // A number box and the field of TUlaz it shows and reads.
+  struct TBrojcanoPolje {
+    QLineEdit* polje;
+    const char* ime;  // as the message about a bad number names it, UTF-8
+    double lemvara::TUlaz::*clan;
+  };
+  // Every number box, in reading order. The number inputs without a box
+  // (γG, γG,inf, γQ, ψ2) keep their defaults.
+  std::vector<TBrojcanoPolje> brojcanaPolja_;
 
   lemvara::TUlaz Ulaz;
   lemvara::TRezultat Rezultat;

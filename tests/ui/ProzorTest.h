@@ -207,11 +207,9 @@ class ProzorTest : public ::testing::Test {
 
   // What the core computes for `u`.
   TRezultat Izracunaj(const TUlaz& u) {
-    TRezultat r;
-    std::string poruka;
-    Proracunaj(u, r, poruka);
-    EXPECT_EQ(poruka, "");
-    return r;
+    TProracun p = Proracunaj(u);
+    EXPECT_EQ(p.Poruka, "");
+    return std::move(p.Rezultat);
   }
 
   TDijaloziZaTest dijalozi;  // outlives the window

@@ -1,24 +1,22 @@
-#include <QLocale>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
+#include "lemvara_config.h"
 #include "uKomandnaLinija.h"
+#include "uLokalitet.h"
 
 using namespace lemvara;
 
 int main(int argc, char* argv[]) {
-  // The user's number symbols, as the window takes them.
-  const QLocale lokal = QLocale::system();
-  TSimboli simboli;
-  simboli.decimalni = lokal.decimalPoint().toStdString();
-  simboli.grupa = lokal.groupSeparator().toStdString();
+  // The user's number symbols, the same as the window's.
+  const TSimboli simboli = SimboliLokaliteta();
 
   // The report template lies beside the program itself, wherever it was
   // started from (a link, a relative path, a PATH lookup).
   std::error_code greska;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", greska);
-  const std::string predlozak = (program.parent_path() / "Lemvara_predlozak.docx").string();
+  const std::string predlozak = (program.parent_path() / kImePredloska).string();
 
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

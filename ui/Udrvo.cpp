@@ -32,12 +32,16 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 #include "uKontrole.h"
 #include "uMaterijali.h"
+#include "uUlaz.h"
 
 using namespace lemvara;
 
@@ -183,114 +187,125 @@ void TFormGlavna::IzgradiUlaznuStranicu() {
   Rezultati->setObjectName(QStringLiteral("Rezultati"));
   PageControl1->addTab(Rezultati, QStringLiteral("Rezultati"));
 
+  // The designed controls of the input page, in creation order: the frames
+  // first, so that the controls inside lie above them.
+  using F = TFormGlavna;
+  struct TKontrola {
+    std::variant<QFrame * F::*, QLabel * F::*, QLineEdit * F::*, QComboBox * F::*, TSlika * F::*,
+                 QPushButton * F::*>
+        clan;
+    const char* ime;           // object name, the member's
+    QRect mjesto;              // left, top, width, height at 96 dpi
+    const char* natpis;        // caption of a label or button, UTF-8
+    Qt::Alignment poravnanje;  // of a label's text
+    int tab;                   // tab position; -1: none
+    const char* opisuje;       // the box a label names, for screen readers
+  };
+  constexpr Qt::Alignment lijevo = Qt::AlignLeft | Qt::AlignTop;
+  constexpr Qt::Alignment desno = Qt::AlignRight | Qt::AlignTop;
+  constexpr Qt::Alignment desnoDno = Qt::AlignRight | Qt::AlignBottom;
+  // clang-format off
+  static constexpr TKontrola kontrole[] = {
+      {&F::Bevel2,    "Bevel2",    {8, 128, 129, 217},   nullptr,                 {},       -1, nullptr},
+      {&F::Bevel3,    "Bevel3",    {160, 128, 193, 185}, nullptr,                 {},       -1, nullptr},
+      {&F::Label24,   "Label24",   {9, 21, 51, 18},      "Naslov:",               desnoDno, -1, "Edit1"},
+      {&F::Edit1,     "Edit1",     {63, 19, 266, 22},    nullptr,                 {},        1, nullptr},
+      {&F::Label9,    "Label9",    {76, 60, 78, 18},     "Klasa drva:",           desno,    -1, "ComboBox1"},
+      {&F::ComboBox1, "ComboBox1", {160, 56, 89, 26},    nullptr,                 {},        0, nullptr},
+      // γ hugs its subscript m, whose label starts right after it.
+      {&F::Label31,   "Label31",   {274, 57, 14, 26},    "γ",                     desno,    -1, "Edit18"},
+      {&F::Label42,   "Label42",   {289, 72, 11, 15},    "m",                     lijevo,   -1, nullptr},
+      {&F::Edit18,    "Edit18",    {307, 56, 48, 30},    nullptr,                 {},        7, nullptr},
+      {&F::Label14,   "Label14",   {15, 90, 139, 18},    "Klasa uporabljivosti:", desno,    -1, "ComboBox2"},
+      {&F::ComboBox2, "ComboBox2", {160, 85, 89, 26},    nullptr,                 {},        2, nullptr},
+
+      {&F::Label1,    "Label1",    {13, 133, 57, 18},    "Presjek:",              desno,    -1, nullptr},
+      {&F::Label3,    "Label3",    {20, 169, 18, 18},    "b=",                    lijevo,   -1, "Edit2"},
+      {&F::Edit2,     "Edit2",     {46, 164, 43, 24},    nullptr,                 {},        3, nullptr},
+      {&F::Label5,    "Label5",    {93, 169, 21, 18},    "cm",                    lijevo,   -1, nullptr},
+      {&F::Label6,    "Label6",    {20, 206, 17, 18},    "h=",                    lijevo,   -1, "Edit3"},
+      {&F::Edit3,     "Edit3",     {46, 204, 43, 24},    nullptr,                 {},        8, nullptr},
+      {&F::Label19,   "Label19",   {93, 206, 21, 18},    "cm",                    lijevo,   -1, nullptr},
+      {&F::Label8,    "Label8",    {18, 233, 16, 26},    "α",                     lijevo,   -1, "Edit5"},
+      {&F::Edit5,     "Edit5",     {46, 236, 43, 24},    nullptr,                 {},        9, nullptr},
+      {&F::Label18,   "Label18",   {20, 278, 18, 18},    "L=",                    lijevo,   -1, "Edit9"},
+      {&F::Edit9,     "Edit9",     {46, 276, 43, 24},    nullptr,                 {},       14, nullptr},
+      {&F::Label17,   "Label17",   {93, 278, 21, 18},    "cm",                    lijevo,   -1, nullptr},
+      {&F::Label20,   "Label20",   {20, 310, 18, 18},    "e=",                    lijevo,   -1, "Edit10"},
+      {&F::Edit10,    "Edit10",    {46, 308, 43, 24},    nullptr,                 {},       15, nullptr},
+      {&F::Label21,   "Label21",   {93, 310, 21, 18},    "cm",                    lijevo,   -1, nullptr},
+
+      {&F::Label2,    "Label2",    {170, 133, 76, 18},   "Djelovanja:",           desno,    -1, nullptr},
+      {&F::Label4,    "Label4",    {172, 169, 63, 18},   "stalno g=",             lijevo,   -1, "Edit4"},
+      {&F::Edit4,     "Edit4",     {246, 164, 43, 24},   nullptr,                 {},       10, nullptr},
+      {&F::Label7,    "Label7",    {293, 169, 45, 18},   "kN/m2",                 lijevo,   -1, nullptr},
+      {&F::Label10,   "Label10",   {172, 206, 62, 18},   "snijeg s=",             lijevo,   -1, "Edit6"},
+      {&F::Edit6,     "Edit6",     {246, 204, 43, 24},   nullptr,                 {},       11, nullptr},
+      {&F::Label11,   "Label11",   {293, 206, 45, 18},   "kN/m2",                 lijevo,   -1, nullptr},
+      {&F::Label12,   "Label12",   {172, 246, 70, 18},   "vjetar w+=",            lijevo,   -1, "Edit7"},
+      {&F::Edit7,     "Edit7",     {246, 244, 43, 24},   nullptr,                 {},       12, nullptr},
+      {&F::Label15,   "Label15",   {293, 246, 45, 18},   "kN/m2",                 lijevo,   -1, nullptr},
+      {&F::Label13,   "Label13",   {172, 278, 66, 18},   "vjetar w-=",            lijevo,   -1, "Edit8"},
+      {&F::Edit8,     "Edit8",     {246, 276, 43, 24},   nullptr,                 {},       13, nullptr},
+      {&F::Label16,   "Label16",   {293, 278, 45, 18},   "kN/m2",                 lijevo,   -1, nullptr},
+
+      {&F::Image1,    "Image1",    {408, 40, 313, 329},  nullptr,                 {},       -1, nullptr},
+      {&F::BitBtn3,   "BitBtn3",   {108, 368, 125, 35},  "Proračun",              {},        4, nullptr},
+      {&F::Button5,   "Button5",   {243, 368, 124, 35},  "Rezultati Word",        {},        6, nullptr},
+  };
+  // clang-format on
+
   QWidget* s = Lemvara;
-  const auto okvir = [s](QFrame*& f, const char* ime, int x, int y, int w, int h) {
-    f = new QFrame(s);
-    f->setObjectName(QString::fromLatin1(ime));
-    f->setFrameStyle(QFrame::Box | QFrame::Raised);
-    f->setGeometry(x, y, w, h);
-  };
-  // Frames first, so that the controls inside lie above them.
-  okvir(Bevel2, "Bevel2", 8, 128, 129, 217);
-  okvir(Bevel3, "Bevel3", 160, 128, 193, 185);
+  std::vector<std::pair<int, QWidget*>> tabovi;
+  for (const TKontrola& k : kontrole) {
+    QWidget* w = std::visit(
+        [&](auto clan) -> QWidget* {
+          using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*clan)>>;
+          T* n = nullptr;
+          if constexpr (std::is_same_v<T, QFrame>) {
+            n = new QFrame(s);
+            n->setFrameStyle(QFrame::Box | QFrame::Raised);
+          } else if constexpr (std::is_same_v<T, QLabel>) {
+            n = new QLabel(U8(k.natpis), s);
+            n->setAlignment(k.poravnanje);
+          } else if constexpr (std::is_same_v<T, QLineEdit>) {
+            n = new QLineEdit(s);
+            BojaGumba(n);
+          } else if constexpr (std::is_same_v<T, QComboBox>) {
+            n = new QComboBox(s);
+            n->setItemDelegate(new TStavkaListe(18, n));
+            BojaGumba(n);
+          } else if constexpr (std::is_same_v<T, TSlika>) {
+            n = new TSlika(QStringLiteral(":/lemvara/drawing.svg"), s);
+          } else {
+            n = new QPushButton(U8(k.natpis), s);
+          }
+          this->*clan = n;
+          return n;
+        },
+        k.clan);
+    w->setObjectName(QString::fromLatin1(k.ime));
+    w->setGeometry(k.mjesto);
+    if (k.tab >= 0) tabovi.emplace_back(k.tab, w);
+  }
+  // Screen readers name each box after its caption.
+  for (const TKontrola& k : kontrole) {
+    if (!k.opisuje) continue;
+    auto* oznaka = s->findChild<QLabel*>(QString::fromLatin1(k.ime), Qt::FindDirectChildrenOnly);
+    oznaka->setBuddy(
+        s->findChild<QWidget*>(QString::fromLatin1(k.opisuje), Qt::FindDirectChildrenOnly));
+  }
+  // Tab walks the designed tab positions.
+  std::sort(tabovi.begin(), tabovi.end());
+  for (size_t i = 1; i < tabovi.size(); ++i) setTabOrder(tabovi[i - 1].second, tabovi[i].second);
 
-  const auto oznaka = [s](QLabel*& l, const char* ime, int x, int y, int w, int h,
-                          const char* natpis, Qt::Alignment poravnanje) {
-    l = new QLabel(U8(natpis), s);
-    l->setObjectName(QString::fromLatin1(ime));
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(poravnanje);
-  };
-  const auto polje = [s](QLineEdit*& e, const char* ime, int x, int y, int w, int h) {
-    e = new QLineEdit(s);
-    e->setObjectName(QString::fromLatin1(ime));
-    e->setGeometry(x, y, w, h);
-    BojaGumba(e);
-  };
-  const auto lista = [s](QComboBox*& c, const char* ime, int x, int y) {
-    c = new QComboBox(s);
-    c->setObjectName(QString::fromLatin1(ime));
-    c->setGeometry(x, y, 89, 26);
-    c->setItemDelegate(new TStavkaListe(18, c));
-    BojaGumba(c);
-  };
-  const Qt::Alignment lijevo = Qt::AlignLeft | Qt::AlignTop;
-  const Qt::Alignment desno = Qt::AlignRight | Qt::AlignTop;
-
-  oznaka(Label24, "Label24", 9, 21, 51, 18, "Naslov:", Qt::AlignRight | Qt::AlignBottom);
-  polje(Edit1, "Edit1", 63, 19, 266, 22);
-  oznaka(Label9, "Label9", 76, 60, 78, 18, "Klasa drva:", desno);
-  lista(ComboBox1, "ComboBox1", 160, 56);
-  // γ hugs its subscript m, whose label starts right after it.
-  oznaka(Label31, "Label31", 274, 57, 14, 26, "γ", desno);
-  oznaka(Label42, "Label42", 289, 72, 11, 15, "m", lijevo);
   Label42->setFont(FontArial(12));
-  polje(Edit18, "Edit18", 307, 56, 48, 30);
-  oznaka(Label14, "Label14", 15, 90, 139, 18, "Klasa uporabljivosti:", desno);
-  lista(ComboBox2, "ComboBox2", 160, 85);
   ComboBox2->addItems(
       {QStringLiteral("klasa 1"), QStringLiteral("klasa 2"), QStringLiteral("klasa 3")});
-
-  oznaka(Label1, "Label1", 13, 133, 57, 18, "Presjek:", desno);
-  oznaka(Label3, "Label3", 20, 169, 18, 18, "b=", lijevo);
-  polje(Edit2, "Edit2", 46, 164, 43, 24);
-  oznaka(Label5, "Label5", 93, 169, 21, 18, "cm", lijevo);
-  oznaka(Label6, "Label6", 20, 206, 17, 18, "h=", lijevo);
-  polje(Edit3, "Edit3", 46, 204, 43, 24);
-  oznaka(Label19, "Label19", 93, 206, 21, 18, "cm", lijevo);
-  oznaka(Label8, "Label8", 18, 233, 16, 26, "α", lijevo);
-  polje(Edit5, "Edit5", 46, 236, 43, 24);
-  oznaka(Label18, "Label18", 20, 278, 18, 18, "L=", lijevo);
-  polje(Edit9, "Edit9", 46, 276, 43, 24);
   Edit9->setToolTip(QStringLiteral("Raspon lemvare"));
-  oznaka(Label17, "Label17", 93, 278, 21, 18, "cm", lijevo);
-  oznaka(Label20, "Label20", 20, 310, 18, 18, "e=", lijevo);
-  polje(Edit10, "Edit10", 46, 308, 43, 24);
   Edit10->setToolTip(QStringLiteral("Razmak lemvara"));
-  oznaka(Label21, "Label21", 93, 310, 21, 18, "cm", lijevo);
-
-  oznaka(Label2, "Label2", 170, 133, 76, 18, "Djelovanja:", desno);
-  oznaka(Label4, "Label4", 172, 169, 63, 18, "stalno g=", lijevo);
-  polje(Edit4, "Edit4", 246, 164, 43, 24);
-  oznaka(Label7, "Label7", 293, 169, 45, 18, "kN/m2", lijevo);
-  oznaka(Label10, "Label10", 172, 206, 62, 18, "snijeg s=", lijevo);
-  polje(Edit6, "Edit6", 246, 204, 43, 24);
-  oznaka(Label11, "Label11", 293, 206, 45, 18, "kN/m2", lijevo);
-  oznaka(Label12, "Label12", 172, 246, 70, 18, "vjetar w+=", lijevo);
-  polje(Edit7, "Edit7", 246, 244, 43, 24);
-  oznaka(Label15, "Label15", 293, 246, 45, 18, "kN/m2", lijevo);
-  oznaka(Label13, "Label13", 172, 278, 66, 18, "vjetar w-=", lijevo);
-  polje(Edit8, "Edit8", 246, 276, 43, 24);
-  oznaka(Label16, "Label16", 293, 278, 45, 18, "kN/m2", lijevo);
-
-  Image1 = new TSlika(QStringLiteral(":/lemvara/drawing.svg"), s);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(408, 40, 313, 329);
-
-  BitBtn3 = new QPushButton(U8("Proračun"), s);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn3->setGeometry(108, 368, 125, 35);
-  Button5 = new QPushButton(QStringLiteral("Rezultati Word"), s);
-  Button5->setObjectName(QStringLiteral("Button5"));
-  Button5->setGeometry(243, 368, 124, 35);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormGlavna::BitBtn3Click);
   connect(Button5, &QPushButton::clicked, this, &TFormGlavna::Button5Click);
-
-  // Screen readers name each box after its caption.
-  const std::pair<QLabel*, QWidget*> opisi[] = {
-      {Label24, Edit1},  {Label9, ComboBox1}, {Label31, Edit18}, {Label14, ComboBox2},
-      {Label3, Edit2},   {Label6, Edit3},     {Label8, Edit5},   {Label18, Edit9},
-      {Label20, Edit10}, {Label4, Edit4},     {Label10, Edit6},  {Label12, Edit7},
-      {Label13, Edit8}};
-  for (const auto& [oznaka, kontrola] : opisi) oznaka->setBuddy(kontrola);
-
-  // Tab positions 0, 1, 2, ... as designed.
-  const QWidget* redoslijed[] = {ComboBox1, Edit1,  ComboBox2, Edit2, BitBtn3,
-                                 Button5,   Edit18, Edit3,     Edit5, Edit4,
-                                 Edit6,     Edit7,  Edit8,     Edit9, Edit10};
-  for (size_t i = 1; i < std::size(redoslijed); ++i) {
-    setTabOrder(const_cast<QWidget*>(redoslijed[i - 1]), const_cast<QWidget*>(redoslijed[i]));
-  }
 
   // The status bar lies along the bottom edge of the input page, full width;
   // everything else on the page keeps its place.
@@ -352,6 +367,27 @@ void TFormGlavna::FormCreate() {
   PopuniKlase();
   IzradiTablice();
   IzradiRezultate();
+  // The number boxes in the order they are read, each with its field and
+  // the name a message about a bad number gives it.
+  brojcanaPolja_ = {
+      {Edit18, "gamaM", &TUlaz::GamaM},
+      {Edit2, "b", &TUlaz::b},
+      {Edit3, "h", &TUlaz::h},
+      {Edit5, "alfa", &TUlaz::alfa},
+      {Edit9, "L", &TUlaz::L},
+      {Edit10, "e", &TUlaz::e},
+      {Edit4, "g", &TUlaz::g},
+      {Edit6, "s", &TUlaz::s},
+      {Edit7, "w+", &TUlaz::wPlus},
+      {Edit8, "w-", &TUlaz::wMinus},
+      {edPsi0S, "psi0 snijeg", &TUlaz::Psi0S},
+      {edPsi0W, "psi0 vjetar", &TUlaz::Psi0W},
+      {edDuljinaLezaja, "duljina ležaja", &TUlaz::DuljinaLezaja},
+      {edKc90, "kc,90", &TUlaz::kc90},
+      {edGranInst, "granica w_inst", &TUlaz::GranInst},
+      {edGranNetFin, "granica w_net,fin", &TUlaz::GranNetFin},
+      {edGranFin, "granica w_fin", &TUlaz::GranFin},
+  };
 
   // 3. The file dialogs are made on first use (DajSaveDialog, DajOpenDialog):
   // building one takes longer than all the rest of the window.
@@ -389,8 +425,7 @@ void TFormGlavna::FormCreate() {
   // 5. Change handlers of the input page.
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormGlavna::KlasaPromijenjena);
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TFormGlavna::OznaciPromjenu);
-  for (QLineEdit* e :
-       {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit18}) {
+  for (QLineEdit* e : Lemvara->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
     connect(e, &QLineEdit::textChanged, this, &TFormGlavna::OznaciPromjenu);
   }
 
@@ -675,31 +710,15 @@ void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
     ComboBox2->setCurrentIndex(
         ulaz.KlasaUporabe >= 1 && ulaz.KlasaUporabe <= 3 ? ulaz.KlasaUporabe - 1 : -1);
   }
-  Edit18->setText(Broj(ulaz.GamaM));
-  Edit2->setText(Broj(ulaz.b));
-  Edit3->setText(Broj(ulaz.h));
-  Edit5->setText(Broj(ulaz.alfa));
-  Edit9->setText(Broj(ulaz.L));
-  Edit10->setText(Broj(ulaz.e));
-  Edit4->setText(Broj(ulaz.g));
-  Edit6->setText(Broj(ulaz.s));
-  Edit7->setText(Broj(ulaz.wPlus));
-  Edit8->setText(Broj(ulaz.wMinus));
+  for (const TBrojcanoPolje& p : brojcanaPolja_) p.polje->setText(Broj(ulaz.*p.clan));
   {
     const QSignalBlocker b1(cbTrajSnijeg), b2(cbTrajVjetar);
     const auto indeks = [](int t) { return t >= 0 && t < BrojTrajanja ? t : -1; };
     cbTrajSnijeg->setCurrentIndex(indeks(ulaz.TrajSnijeg));
     cbTrajVjetar->setCurrentIndex(indeks(ulaz.TrajVjetar));
   }
-  edPsi0S->setText(Broj(ulaz.Psi0S));
-  edPsi0W->setText(Broj(ulaz.Psi0W));
   chkVlastitaTezina->setChecked(ulaz.VlastitaTezina);
   chkGornjiRubPridrzan->setChecked(ulaz.GornjiRubPridrzan);
-  edDuljinaLezaja->setText(Broj(ulaz.DuljinaLezaja));
-  edKc90->setText(Broj(ulaz.kc90));
-  edGranInst->setText(Broj(ulaz.GranInst));
-  edGranNetFin->setText(Broj(ulaz.GranNetFin));
-  edGranFin->setText(Broj(ulaz.GranFin));
   RezultatAktualan = false;
 }
 
@@ -730,31 +749,7 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
   ulaz.Klasa = ComboBox1->currentIndex();
   ulaz.KlasaUporabe = ComboBox2->currentIndex() + 1;
 
-  struct TBrojcanoPolje {
-    QLineEdit* polje;
-    const char* ime;  // as the error message names it
-    double TUlaz::*clan;
-  };
-  const TBrojcanoPolje polja[] = {
-      {Edit18, "gamaM", &TUlaz::GamaM},
-      {Edit2, "b", &TUlaz::b},
-      {Edit3, "h", &TUlaz::h},
-      {Edit5, "alfa", &TUlaz::alfa},
-      {Edit9, "L", &TUlaz::L},
-      {Edit10, "e", &TUlaz::e},
-      {Edit4, "g", &TUlaz::g},
-      {Edit6, "s", &TUlaz::s},
-      {Edit7, "w+", &TUlaz::wPlus},
-      {Edit8, "w-", &TUlaz::wMinus},
-      {edPsi0S, "psi0 snijeg", &TUlaz::Psi0S},
-      {edPsi0W, "psi0 vjetar", &TUlaz::Psi0W},
-      {edDuljinaLezaja, "duljina ležaja", &TUlaz::DuljinaLezaja},
-      {edKc90, "kc,90", &TUlaz::kc90},
-      {edGranInst, "granica w_inst", &TUlaz::GranInst},
-      {edGranNetFin, "granica w_net,fin", &TUlaz::GranNetFin},
-      {edGranFin, "granica w_fin", &TUlaz::GranFin},
-  };
-  for (const TBrojcanoPolje& p : polja) {
+  for (const TBrojcanoPolje& p : brojcanaPolja_) {
     if (!CitajBroj(p.polje, U8(p.ime), ulaz.*p.clan)) return false;
   }
 
@@ -763,12 +758,9 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
   ulaz.VlastitaTezina = chkVlastitaTezina->isChecked();
   ulaz.GornjiRubPridrzan = chkGornjiRubPridrzan->isChecked();
 
-  if (ulaz.wMinus > 0) {
-    Poruka(TVrstaPoruke::Upozorenje,
-           QStringLiteral("Vjetar w- (odizanje) treba upisati kao negativnu vrijednost.\r\n"
-                          "Uzima se w- = ") +
-               Broj(-ulaz.wMinus));
-    ulaz.wMinus = -ulaz.wMinus;
+  const std::string upozorenje = IspraviOdizanje(ulaz, decimalni_);
+  if (!upozorenje.empty()) {
+    Poruka(TVrstaPoruke::Upozorenje, upozorenje);
     Edit8->setText(Broj(ulaz.wMinus));
   }
   return true;
@@ -796,10 +788,10 @@ void TFormGlavna::OznaciPromjenu() {
 void TFormGlavna::BitBtn3Click() {
   Naredba([this] {
     if (!ProcitajUlaz(Ulaz)) return;
-    std::string poruka;
-    Proracunaj(Ulaz, Rezultat, poruka);
-    if (!poruka.empty()) {
-      Poruka(TVrstaPoruke::Greska, poruka);
+    TProracun proracun = Proracunaj(Ulaz);
+    Rezultat = std::move(proracun.Rezultat);  // cleared when the input is refused
+    if (!proracun.Uspjeh()) {
+      Poruka(TVrstaPoruke::Greska, proracun.Poruka);
       return;
     }
     // Every text first, so that a failure here leaves the window as it was.

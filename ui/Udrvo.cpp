@@ -853,14 +853,13 @@ void TFormGlavna::Button5Click() {
     }
 
     const TPjescaniSat sat;
-    std::vector<std::string> polja;
     panel_[2]->setText(QStringLiteral("Izrada Word dokumenta..."));
     // One pass, so the text is drawn before the long work. Input waits until
     // the command is done: a click now must not start a second command
     // inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    PopuniPolja(Ulaz, Rezultat, polja, simboli_);
+    const std::vector<std::string> polja = PopuniPolja(Ulaz, Rezultat, simboli_);
     TWordEnvironment okolina = wordOkolina_;
     okolina.Viewer = [this](const std::string& putanja) {
       dijalozi_->OtvoriDokument(QFile::decodeName(putanja.c_str()));

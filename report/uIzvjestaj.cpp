@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Utf8.h"
 #include "uInterno.h"
 
 namespace lemvara {
@@ -16,21 +17,14 @@ namespace {
 
 constexpr std::string_view Crlf = "\r\n";
 
-// Characters of a UTF-8 text: every byte that does not continue a sequence.
-std::size_t Znakova(std::string_view t) {
-  std::size_t n = 0;
-  for (const char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 void DodajLijevo(std::string& out, std::string_view t, std::size_t sirina) {
   out += t;
-  const std::size_t n = Znakova(t);
+  const std::size_t n = Utf8Characters(t);
   if (n < sirina) out.append(sirina - n, ' ');
 }
 
 void DodajDesno(std::string& out, std::string_view t, std::size_t sirina) {
-  const std::size_t n = Znakova(t);
+  const std::size_t n = Utf8Characters(t);
   if (n < sirina) out.append(sirina - n, ' ');
   out += t;
 }

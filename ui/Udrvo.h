@@ -213,8 +213,8 @@ class TFormGlavna : public QMainWindow {
   QComboBox* cbTrajVjetar = nullptr;          // "Trajanje vjetra:", TrajVjetar (list index)
   QLineEdit* edPsi0S = nullptr;               // "psi0 snijeg:", Psi0S
   QLineEdit* edPsi0W = nullptr;               // "psi0 vjetar:", Psi0W
-  QCheckBox* chkVlastitaTezina = nullptr;     // VlastitaTezina
-  QCheckBox* chkGornjiRubPridrzan = nullptr;  // GornjiRubPridrzan
+  QCheckBox* chkVlastitaTezina = nullptr;     // "Dodati vlastitu težinu lemvare", VlastitaTezina
+  QCheckBox* chkGornjiRubPridrzan = nullptr;  // "Gornji (tlačni) rub bočno...", GornjiRubPridrzan
   QLineEdit* edDuljinaLezaja = nullptr;       // "Duljina ležaja la (mm):", DuljinaLezaja, mm
   QLineEdit* edKc90 = nullptr;                // "Koeficijent kc,90:", kc90
   QLineEdit* edGranInst = nullptr;            // "Granica w_inst,Q: L /", GranInst

@@ -848,7 +848,8 @@ void TFormGlavna::Button5Click() {
 
     if (DatotekaZakljucana(Nativno(cilj))) {
       Poruka(TVrstaPoruke::Upozorenje,
-             U8("Datoteka je otvorena u Wordu - zatvorite je pa pokušajte ponovno:\r\n") + cilj);
+             U8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte ponovno:\r\n") +
+                 cilj);
       return;
     }
 

@@ -241,8 +241,8 @@ std::shared_ptr<WordApplication> StartApplication(const TWordEnvironment& env) {
     const std::string text = CurrentError().text;
     doc->Save();
     errorText = "Dokument nije moguće spremiti kao:\r\n" + outputPath + "\r\n" + text + "\r\n\r\n" +
-                "Dokument je otvoren u Wordu i privremeno spremljen kao:" + "\r\n" + copy.Path() +
-                "\r\n" + "Spremite ga ručno (File - Save As).";
+                "Dokument je privremeno spremljen kao:" + "\r\n" + copy.Path() + "\r\n" +
+                "Premjestite ga ručno na željeno mjesto.";
   }
   if (saved) copy.Delete();
 
@@ -355,13 +355,13 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
   // replaces it in one step. Refuse early when it could not be replaced.
   if (Exists(outputPath) &&
       !(env.CanReplace ? env.CanReplace(outputPath) : DefaultCanReplace(outputPath))) {
-    errorText = "Ne mogu prepisati datoteku (je li otvorena u Wordu?):\r\n" + outputPath;
+    errorText = "Ne mogu prepisati datoteku (je li otvorena u drugom programu?):\r\n" + outputPath;
     return false;
   }
 
   std::shared_ptr<WordApplication> app = StartApplication(env);
   if (!app) {
-    errorText = "Microsoft Word nije instaliran ili se ne može pokrenuti.";
+    errorText = "Komponenta za izradu Word dokumenta ne može se pokrenuti.";
     return false;
   }
 

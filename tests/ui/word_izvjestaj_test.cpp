@@ -195,10 +195,11 @@ TEST_F(WordTest, LockedOrReadOnlyTargetGivesTheWarningAndStartsNothing) {
     Tipka(Qt::Key_F10);
     ASSERT_EQ(dijalozi.poruke.size(), 1u);
     EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Upozorenje);
-    EXPECT_EQ(dijalozi.poruke[0].tekst,
-              QString::fromUtf8("Datoteka je otvorena u Wordu - zatvorite je pa pokušajte "
-                                "ponovno:\r\n") +
-                  cilj);
+    EXPECT_EQ(
+        dijalozi.poruke[0].tekst,
+        QString::fromUtf8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte "
+                          "ponovno:\r\n") +
+            cilj);
     EXPECT_EQ(Procitaj(cilj), "stari");
     EXPECT_EQ(Paneli(), paneli);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

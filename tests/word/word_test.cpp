@@ -371,7 +371,7 @@ TEST_F(CreateWordReportTest, Failure3OutputCannotBeReplaced) {
 
   EXPECT_FALSE(Run());
 
-  EXPECT_EQ(error, "Ne mogu prepisati datoteku (je li otvorena u Wordu?):\r\n" + out);
+  EXPECT_EQ(error, "Ne mogu prepisati datoteku (je li otvorena u drugom programu?):\r\n" + out);
   EXPECT_EQ(Read(out), "old report");
   EXPECT_TRUE(w.log.empty());
   EXPECT_TRUE(TempFiles().empty());
@@ -383,7 +383,7 @@ TEST_F(CreateWordReportTest, Failure3FromFilePermissions) {
   fs::permissions(out, fs::perms::owner_read);
   env.CanReplace = nullptr;
   EXPECT_FALSE(Run());
-  EXPECT_EQ(error, "Ne mogu prepisati datoteku (je li otvorena u Wordu?):\r\n" + out);
+  EXPECT_EQ(error, "Ne mogu prepisati datoteku (je li otvorena u drugom programu?):\r\n" + out);
   EXPECT_EQ(Read(out), "old report");
 }
 
@@ -393,7 +393,7 @@ TEST_F(CreateWordReportTest, Failure4ComponentCannotStart) {
     throw WordError("class not registered");
   };
   EXPECT_FALSE(Run());
-  EXPECT_EQ(error, "Microsoft Word nije instaliran ili se ne može pokrenuti.");
+  EXPECT_EQ(error, "Komponenta za izradu Word dokumenta ne može se pokrenuti.");
   EXPECT_TRUE(TempFiles().empty());
   EXPECT_EQ(Read(out), "old report");
 }
@@ -406,9 +406,8 @@ TEST_F(CreateWordReportTest, Failure5SaveFallbackKeepsTheFilledWorkingCopy) {
   EXPECT_FALSE(Run());
 
   EXPECT_EQ(error, "Dokument nije moguće spremiti kao:\r\n" + out +
-                       "\r\nDisk je pun\r\n\r\nDokument je otvoren u Wordu i privremeno spremljen "
-                       "kao:\r\n" +
-                       WorkPath() + "\r\nSpremite ga ručno (File - Save As).");
+                       "\r\nDisk je pun\r\n\r\nDokument je privremeno spremljen kao:\r\n" +
+                       WorkPath() + "\r\nPremjestite ga ručno na željeno mjesto.");
   EXPECT_EQ(Read(WorkPath()), "f1:C24\nh1:Krov\nmain:Krov|C24|12,0\n");
   EXPECT_EQ(Read(out), "old report");
   EXPECT_EQ(w.displayAlerts, -1);

@@ -29,7 +29,8 @@ constexpr const char* Pomoc =
     "  --fields      ispisuje 230 polja predloška, jedno ime=vrijednost po retku\n"
     "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
-    "  --template P  predložak za --docx (zadano: " LEMVARA_IME_PREDLOSKA " uz program)\n"
+    "  --template P  predložak za --docx (zadano: " LEMVARA_IME_PREDLOSKA
+    " uz program)\n"
     "  --help        ova pomoć\n"
     "\n"
     "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta (LANG, LC_NUMERIC).\n"

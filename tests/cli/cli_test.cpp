@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -78,6 +79,9 @@ TEST_F(KomandnaLinija, SymbolsFollowTheUsersLocale) {
   };
   for (const Slucaj& s : {Slucaj{"hr_HR.UTF-8", "izvjestaj_zadani_hr.txt"},
                           Slucaj{"en_US.UTF-8", "izvjestaj_zadani_en.txt"}}) {
+    // The program reads the C library's locale: one the machine lacks is skipped.
+    if (std::setlocale(LC_ALL, s.lang) == nullptr) GTEST_SKIP() << s.lang << " is not installed";
+    std::setlocale(LC_ALL, "C");
     const std::string naredba = std::string("env -u LC_ALL -u LC_NUMERIC LANG=") + s.lang + " '" +
                                 LEMVARA_CLI + "' '" + ulaz + "'";
     FILE* cijev = popen(naredba.c_str(), "r");

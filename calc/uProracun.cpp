@@ -57,7 +57,7 @@ std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r) {
 
 namespace {
 
-constexpr const char* PorukaNeispravanBroj = "Ulazni podaci sadrže neispravan broj.";
+constexpr const char* kPorukaNeispravanBroj = "Ulazni podaci sadrže neispravan broj.";
 
 bool SviBrojeviKonacni(const TUlaz& u) {
   return std::all_of(std::begin(BrojeviUlaza), std::end(BrojeviUlaza),
@@ -67,7 +67,7 @@ bool SviBrojeviKonacni(const TUlaz& u) {
 // Message of the first rule the input breaks, or nullptr when it passes.
 const char* ProvjeraUlaza(const TUlaz& u) {
   // Checked before anything else: NaN slips through every comparison below.
-  if (!SviBrojeviKonacni(u)) return PorukaNeispravanBroj;
+  if (!SviBrojeviKonacni(u)) return kPorukaNeispravanBroj;
   if (u.Klasa < 0 || u.Klasa >= BrojKlasa) return "Nije odabrana klasa drva.";
   if (!(u.b > 0 && u.h > 0 && u.L > 0 && u.e > 0))
     return "Dimenzije b, h, L i e moraju biti veće od nule.";
@@ -100,15 +100,15 @@ constexpr auto SamoBrojevi() {
 // Every number of a result, so that one check can refuse a result that
 // overflowed or divided by an underflowed section value. The material is a
 // copy of a built-in class and always finite.
-constexpr auto BrojeviRezultata = SamoBrojevi<ClanoviRezultata>();
-constexpr auto BrojeviKombinacije = SamoBrojevi<ClanoviKombinacije>();
+constexpr auto kBrojeviRezultata = SamoBrojevi<ClanoviRezultata>();
+constexpr auto kBrojeviKombinacije = SamoBrojevi<ClanoviKombinacije>();
 
 bool RezultatKonacan(const TRezultat& r) {
   // x · 0 is 0 for every finite x and NaN otherwise, so one sum tells.
   double zbroj = 0;
-  for (auto polje : BrojeviRezultata) zbroj += r.*polje * 0.0;
+  for (auto polje : kBrojeviRezultata) zbroj += r.*polje * 0.0;
   for (const TKombinacija& k : r.Kombinacije) {
-    for (auto polje : BrojeviKombinacije) zbroj += k.*polje * 0.0;
+    for (auto polje : kBrojeviKombinacije) zbroj += k.*polje * 0.0;
   }
   return zbroj == 0;
 }
@@ -296,7 +296,7 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
   // still overflow; such a result must never reach the user.
   if (!RezultatKonacan(r)) {
     r = TRezultat{};
-    poruka = PorukaNeispravanBroj;
+    poruka = kPorukaNeispravanBroj;
   }
 }
 

@@ -9,7 +9,7 @@ namespace lemvara {
 
 namespace {
 
-constexpr int ZnacajnihZnamenki = 15;
+constexpr int kZnacajnihZnamenki = 15;
 
 bool JeBjelina(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -67,7 +67,7 @@ std::string BrojUTekst(double x, std::string_view decimalni) {
   // The shortest exact way to 15 correctly rounded digits: d.dddddddddddddde±X.
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                               ZnacajnihZnamenki - 1);
+                               kZnacajnihZnamenki - 1);
   const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
   const std::size_t ePos = sci.find('e');
   std::string znamenke;
@@ -82,7 +82,7 @@ std::string BrojUTekst(double x, std::string_view decimalni) {
   std::string t;
   if (x < 0) t += '-';
   const int n = static_cast<int>(znamenke.size());
-  if (eksponent >= -4 && eksponent < ZnacajnihZnamenki) {
+  if (eksponent >= -4 && eksponent < kZnacajnihZnamenki) {
     if (eksponent < 0) {
       t += '0';
       t += decimalni;

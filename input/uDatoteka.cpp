@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::size_t NajvisePodataka = 16u << 20;  // bytes read of one file
-constexpr std::size_t NajviseZnakova = 2047;        // characters of one value
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kNajvisePodataka = 16u << 20;  // bytes read of one file
+constexpr std::size_t kNajviseZnakova = 2047;        // characters of one value
 
 // ---------------------------------------------------------- Windows-1250 ----
 
@@ -96,7 +96,7 @@ std::optional<std::string> UWindows1250(std::string_view t) {
 
 // The file's bytes as UTF-8 text.
 std::string UUtf8(std::string_view sadrzaj) {
-  if (sadrzaj.starts_with(Bom)) return RepairUtf8(sadrzaj.substr(Bom.size()));
+  if (sadrzaj.starts_with(kBom)) return RepairUtf8(sadrzaj.substr(kBom.size()));
   if (IsValidUtf8(sadrzaj)) return std::string(sadrzaj);
   return IzWindows1250(sadrzaj);
 }
@@ -160,7 +160,7 @@ std::optional<std::string_view> Vrijednost(const Parovi& parovi, std::string_vie
     if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) {
       t = t.substr(1, t.size() - 2);
     }
-    return Utf8Prefix(t, NajviseZnakova);
+    return Utf8Prefix(t, kNajviseZnakova);
   }
   return std::nullopt;
 }
@@ -302,7 +302,7 @@ std::string SadrzajUlaza(const TUlaz& u) {
   }
 
   if (auto cp = UWindows1250(t)) return *std::move(cp);
-  return std::string(Bom) + t;
+  return std::string(kBom) + t;
 }
 
 std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
@@ -318,9 +318,9 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
   }
   std::string sadrzaj;
   std::array<char, 65536> buf;
-  while (sadrzaj.size() < NajvisePodataka) {
+  while (sadrzaj.size() < kNajvisePodataka) {
     const ssize_t n =
-        ::read(fd, buf.data(), std::min(buf.size(), NajvisePodataka - sadrzaj.size()));
+        ::read(fd, buf.data(), std::min(buf.size(), kNajvisePodataka - sadrzaj.size()));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;

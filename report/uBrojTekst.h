@@ -15,8 +15,9 @@
 namespace lemvara {
 
 // The user's number symbols, UTF-8 (a symbol may be several bytes, e.g. a
-// no-break space as grouping). The programs take them from QLocale::system();
-// the defaults are the Croatian ones.
+// no-break space as grouping). The window takes them from QLocale::system(),
+// the command line from the C library's locale; the defaults are the
+// Croatian ones.
 struct TSimboli {
   std::string decimalni = ",";  // decimal separator
   std::string grupa = ".";      // thousands separator, only used by code 0

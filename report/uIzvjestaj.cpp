@@ -15,7 +15,7 @@ using interno::KombinacijaBroj;
 
 namespace {
 
-constexpr std::string_view Crlf = "\r\n";
+constexpr std::string_view kCrlf = "\r\n";
 
 void DodajLijevo(std::string& out, std::string_view t, std::size_t sirina) {
   out += t;
@@ -40,7 +40,7 @@ void DodajRedakProvjere(std::string& out, std::string_view oznaka, std::string_v
   DodajLijevo(out, OcjenaTekst(eta), 15);
   out += ' ';
   out += detalj;
-  out += Crlf;
+  out += kCrlf;
 }
 
 // One row of the combination table: "%-4s %-32s %6s %8s %8s %8s %8s".
@@ -73,7 +73,7 @@ std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s
 
   t += "PRORAČUN LEMVARE - ";
   t += u.Naslov;
-  t += Crlf;
+  t += kCrlf;
   t += "Presjek ";
   f(0, r.bmm);
   t += '/';
@@ -102,7 +102,7 @@ std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s
 
   t += "Kombinacije GSN:\r\n";
   DodajRedakTablice(t, "", "izraz", "kmod", "qz", "qy", "My", "Mz");
-  t += Crlf;
+  t += kCrlf;
   std::string izraz, kmod, qz, qy, my, mz;
   for (const TKombinacija& k : r.Kombinacije) {
     for (std::string* x : {&izraz, &kmod, &qz, &qy, &my, &mz}) x->clear();
@@ -113,9 +113,9 @@ std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s
     DodajFormatirano(my, 3, k.My, s);
     DodajFormatirano(mz, 3, k.Mz, s);
     DodajRedakTablice(t, k.Naziv, izraz, kmod, qz, qy, my, mz);
-    t += Crlf;
+    t += kCrlf;
   }
-  t += Crlf;
+  t += kCrlf;
 
   t += "Provjere:\r\n";
   // The ultimate checks name their governing combination, the deflections
@@ -133,7 +133,7 @@ std::string IzvjestajTekst(const TUlaz& u, const TRezultat& r, const TSimboli& s
     }
     DodajRedakProvjere(t, p.Naziv, detalj, p.eta);
   }
-  t += Crlf;
+  t += kCrlf;
 
   if (r.Fodiz > 0) {
     t += "Odizanje: potrebno sidrenje, F_t,d = ";

@@ -84,7 +84,7 @@ constexpr int IndeksUlaza(ClanUlaza clan) {
 // each written by name (TPolja::Ulaz). Every other input of BrojeviUlaza
 // with a field is written by TPolja::OstaliUlazi, so a new one needs no edit
 // here.
-constexpr ClanUlaza UlaziNaSvomMjestu[] = {
+constexpr ClanUlaza kUlaziNaSvomMjestu[] = {
     &TUlaz::b,
     &TUlaz::h,
     &TUlaz::alfa,
@@ -103,14 +103,14 @@ constexpr ClanUlaza UlaziNaSvomMjestu[] = {
 };
 
 constexpr bool NaSvomMjestu(ClanUlaza clan) {
-  for (const ClanUlaza c : UlaziNaSvomMjestu) {
+  for (const ClanUlaza c : kUlaziNaSvomMjestu) {
     if (c == clan) return true;
   }
   return false;
 }
 
 // For each entry of BrojeviUlaza: whether TPolja::OstaliUlazi writes it.
-constexpr auto MeduOstalima = [] {
+constexpr auto kMeduOstalima = [] {
   std::array<bool, std::size(BrojeviUlaza)> m{};
   for (std::size_t i = 0; i < m.size(); ++i) {
     m[i] = !BrojeviUlaza[i].Polje.empty() && !NaSvomMjestu(BrojeviUlaza[i].Clan);
@@ -159,14 +159,14 @@ class TPolja {
     constexpr int i = IndeksUlaza(Clan);
     static_assert(i >= 0, "a number input of BrojeviUlaza");
     static_assert(!BrojeviUlaza[i].Polje.empty(), "an input with a field");
-    static_assert(NaSvomMjestu(Clan), "listed in UlaziNaSvomMjestu, else it is written twice");
+    static_assert(NaSvomMjestu(Clan), "listed in kUlaziNaSvomMjestu, else it is written twice");
     Broj(BrojeviUlaza[i].Polje, BrojeviUlaza[i].Kod, u.*Clan);
   }
 
   // Every number input with a field and no place of its own, in table order.
   void OstaliUlazi(const TUlaz& u) {
     for (std::size_t i = 0; i < std::size(BrojeviUlaza); ++i) {
-      if (MeduOstalima[i])
+      if (kMeduOstalima[i])
         Broj(BrojeviUlaza[i].Polje, BrojeviUlaza[i].Kod, u.*BrojeviUlaza[i].Clan);
     }
   }
@@ -411,10 +411,10 @@ void PoljaProgiba(TPolja& p, const TUlaz& u, const TRezultat& r,
   p.Broj("uf2y", 2, r.uf2y);
   p.Broj("uf2", 2, Hipotenuza(r.uf2z, r.uf2y));
   p.Broj("ufin", 2, r.ufin);
-  constexpr std::string_view Snijeg = "snijeg vodeće djelovanje";
-  constexpr std::string_view Vjetar = "vjetar vodeće djelovanje";
-  p.Tekst("varI", r.varI == 1 ? Snijeg : Vjetar);
-  p.Tekst("varF", r.varF == 1 ? Snijeg : Vjetar);
+  constexpr std::string_view kSnijeg = "snijeg vodeće djelovanje";
+  constexpr std::string_view kVjetar = "vjetar vodeće djelovanje";
+  p.Tekst("varI", r.varI == 1 ? kSnijeg : kVjetar);
+  p.Tekst("varF", r.varF == 1 ? kSnijeg : kVjetar);
   p.Ulaz<&TUlaz::GranInst>(u);
   p.Ulaz<&TUlaz::GranNetFin>(u);
   p.Ulaz<&TUlaz::GranFin>(u);

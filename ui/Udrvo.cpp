@@ -799,8 +799,7 @@ void TFormGlavna::BitBtn3Click() {
     izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString p0 =
         U8("Max. iskoristivost: ") + QString::fromStdString(PostotakTekst(Rezultat.etaMax));
-    const QString p1 =
-        Rezultat.Zadovoljava ? QStringLiteral("ZADOVOLJAVA") : QStringLiteral("NE ZADOVOLJAVA");
+    const QString p1 = QString::fromStdString(OcjenaTekst(Rezultat.etaMax));
     const QString p2 =
         Rezultat.Fodiz > 0
             ? QStringLiteral("Sidrenje na odizanje: ") +

@@ -19,7 +19,7 @@ namespace lemvara {
 
 namespace {
 
-constexpr const char* Pomoc =
+constexpr const char* kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "\n"
@@ -200,7 +200,7 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     if (opcije && a == "--") {
       opcije = false;
     } else if (opcije && (a == "--help" || a == "-h")) {
-      izlaz << Pomoc;
+      izlaz << kPomoc;
       return 0;
     } else if (opcije && a == "--fields") {
       nacin = Nacin::Polja;
@@ -208,7 +208,7 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       nacin = Nacin::Json;
     } else if (opcije && (a == "--docx" || a == "--template")) {
       if (i + 1 == argumenti.size() || argumenti[i + 1].empty()) {
-        greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << Pomoc;
+        greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << kPomoc;
         return 2;
       }
       if (a == "--docx") {
@@ -218,18 +218,18 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         predlozak = argumenti[++i];
       }
     } else if (opcije && a.size() > 1 && a[0] == '-') {
-      greske << "lemvara-cli: nepoznata opcija " << a << "\n" << Pomoc;
+      greske << "lemvara-cli: nepoznata opcija " << a << "\n" << kPomoc;
       return 2;
     } else {
       datoteke.push_back(a);
     }
   }
   if (datoteke.empty()) {
-    greske << "lemvara-cli: nije zadana ulazna datoteka\n" << Pomoc;
+    greske << "lemvara-cli: nije zadana ulazna datoteka\n" << kPomoc;
     return 2;
   }
   if (nacin == Nacin::Word && datoteke.size() != 1) {
-    greske << "lemvara-cli: --docx traži točno jednu ulaznu datoteku\n" << Pomoc;
+    greske << "lemvara-cli: --docx traži točno jednu ulaznu datoteku\n" << kPomoc;
     return 2;
   }
 

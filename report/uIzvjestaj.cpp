@@ -7,11 +7,7 @@
 
 namespace lemvara {
 
-using interno::DodajCijeli;
-using interno::DodajFormatirano;
-using interno::DodajIzraz;
-using interno::DodajPostotak;
-using interno::KombinacijaBroj;
+using namespace interno;
 
 namespace {
 

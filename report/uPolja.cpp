@@ -13,12 +13,7 @@
 
 namespace lemvara {
 
-using interno::DodajCijeli;
-using interno::DodajFormatirano;
-using interno::DodajIzraz;
-using interno::DodajPostotak;
-using interno::KombinacijaBroj;
-using interno::Prolazi;
+using namespace interno;
 
 namespace {
 

@@ -85,7 +85,10 @@ char32_t Utf8CodePoint(std::string_view t, std::size_t length) noexcept {
 
 std::size_t Utf8Characters(std::string_view t) noexcept {
   std::size_t count = 0;
-  for (std::size_t i = 0; i < t.size(); ++count) i += CharacterBytes(t.substr(i));
+  for (std::size_t i = 0; i < t.size(); ++count) {
+    // ASCII, most of every report, needs no decoding.
+    i += static_cast<unsigned char>(t[i]) < 0x80 ? 1 : CharacterBytes(t.substr(i));
+  }
   return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <clocale>
@@ -54,13 +55,17 @@ TSimboli SimboliIzKnjiznice(std::string_view decimalni, std::string_view grupa,
 }
 
 TSimboli SimboliLokaliteta() {
-  if (std::setlocale(LC_ALL, "") == nullptr) {
-    // One category naming a missing locale fails them all; the numbers need
-    // only these two.
-    std::setlocale(LC_NUMERIC, "");
-    std::setlocale(LC_CTYPE, "");
-  }
-  return SimboliIzKnjiznice(nl_langinfo(RADIXCHAR), nl_langinfo(THOUSEP), nl_langinfo(CODESET));
+  // Only the two categories the symbols need, and the process locale stays
+  // "C": loading every category took a third of a short run.
+  locale_t l = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", nullptr);
+  // A category naming a missing locale fails the whole call; the numeric
+  // one alone still gives the symbols.
+  if (l == nullptr) l = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (l == nullptr) return SimboliIzKnjiznice(".", "", "ANSI_X3.4-1968");
+  TSimboli s = SimboliIzKnjiznice(nl_langinfo_l(RADIXCHAR, l), nl_langinfo_l(THOUSEP, l),
+                                  nl_langinfo_l(CODESET, l));
+  freelocale(l);
+  return s;
 }
 
 }  // namespace lemvara

@@ -9,10 +9,10 @@
 
 namespace lemvara {
 
-// Sets the process locale from the environment, as the window's Qt does at
-// start, and returns its decimal and grouping symbols as UTF-8 through
-// SimboliIzKnjiznice. A locale that is not installed leaves the C locale:
-// "." and ",".
+// The decimal and grouping symbols, as UTF-8 through SimboliIzKnjiznice, of
+// the locale the environment names for numbers (LC_ALL, LC_NUMERIC, LANG), as
+// the window's Qt reads it. Leaves the process locale as it is. A locale that
+// is not installed gives the C locale's: "." and ",".
 TSimboli SimboliLokaliteta();
 
 // The symbols as the C library spells them in the locale's character set

@@ -161,6 +161,12 @@ void Zadrzi(double eta, int broj, double& maks, int& mjerodavna) {
   }
 }
 
+// Whether snow leads the deflection: its deflection `snijeg` is at least that
+// of wind leading, `vjetar` (both >= 0, mm). The two are the same sums formed
+// in another order, so a tie may differ in the last bits; within a relative
+// 1e-12 it is a tie, and a tie goes to snow.
+bool SnijegVodi(double snijeg, double vjetar) { return snijeg >= vjetar - 1e-12 * vjetar; }
+
 }  // namespace
 
 void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
@@ -267,8 +273,8 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
   r.uiq2y = u.Psi0S * r.uSy;
   const double uiq1 = Hipotenuza(r.uiq1z, r.uiq1y);
   const double uiq2 = Hipotenuza(r.uiq2z, r.uiq2y);
-  r.varI = uiq1 >= uiq2 ? 1 : 2;
-  r.uinstQ = uiq1 >= uiq2 ? uiq1 : uiq2;
+  r.varI = SnijegVodi(uiq1, uiq2) ? 1 : 2;
+  r.uinstQ = r.varI == 1 ? uiq1 : uiq2;
 
   const double kd = r.kdef;
   r.uf1z = (1 + kd) * r.uGz + (1 + u.Psi2S * kd) * r.uSz + (u.Psi0W + u.Psi2W * kd) * r.uWz;
@@ -277,8 +283,8 @@ void Proracunaj(const TUlaz& u, TRezultat& r, std::string& poruka) {
   r.uf2y = (1 + kd) * r.uGy + (u.Psi0S + u.Psi2S * kd) * r.uSy;
   const double uf1 = Hipotenuza(r.uf1z, r.uf1y);
   const double uf2 = Hipotenuza(r.uf2z, r.uf2y);
-  r.varF = uf1 >= uf2 ? 1 : 2;
-  r.ufin = uf1 >= uf2 ? uf1 : uf2;
+  r.varF = SnijegVodi(uf1, uf2) ? 1 : 2;
+  r.ufin = r.varF == 1 ? uf1 : uf2;
 
   r.limI = Lmm / u.GranInst;
   r.limN = Lmm / u.GranNetFin;

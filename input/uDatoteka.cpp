@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::size_t kNajvisePodataka = 16u << 20;  // bytes read of one file
-constexpr std::size_t kNajviseZnakova = 2047;        // characters of one value
+constexpr std::size_t kNajvisePodataka = NajviseBajtovaUlaza;
+constexpr std::size_t kNajviseZnakova = 2047;  // characters of one value
 
 // ---------------------------------------------------------- Windows-1250 ----
 
@@ -94,10 +94,67 @@ std::optional<std::string> UWindows1250(std::string_view t) {
   return p.pretvori(t, std::nullopt);
 }
 
-// The file's bytes as UTF-8 text.
+// UTF-16 (the bytes after the byte-order mark) as UTF-8; an unpaired
+// surrogate becomes U+FFFD, an odd last byte is dropped.
+std::string IzUtf16(std::string_view t, bool velikiKraj) {
+  const auto jedinica = [&](std::size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(t[i]);
+    const auto b = static_cast<unsigned char>(t[i + 1]);
+    return velikiKraj ? char32_t{a} << 8 | b : char32_t{b} << 8 | a;
+  };
+  std::string izlaz;
+  izlaz.reserve(t.size());
+  for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
+    char32_t z = jedinica(i);
+    if (z >= 0xD800 && z <= 0xDBFF && i + 3 < t.size()) {
+      const char32_t nizi = jedinica(i + 2);
+      if (nizi >= 0xDC00 && nizi <= 0xDFFF) {
+        z = 0x10000 + ((z - 0xD800) << 10) + (nizi - 0xDC00);
+        i += 2;
+      }
+    }
+    if (z >= 0xD800 && z <= 0xDFFF) z = 0xFFFD;
+    if (z < 0x80) {
+      izlaz += static_cast<char>(z);
+    } else if (z < 0x800) {
+      izlaz += static_cast<char>(0xC0 | z >> 6);
+      izlaz += static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+      izlaz += static_cast<char>(0xE0 | z >> 12);
+      izlaz += static_cast<char>(0x80 | (z >> 6 & 0x3F));
+      izlaz += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+      izlaz += static_cast<char>(0xF0 | z >> 18);
+      izlaz += static_cast<char>(0x80 | (z >> 12 & 0x3F));
+      izlaz += static_cast<char>(0x80 | (z >> 6 & 0x3F));
+      izlaz += static_cast<char>(0x80 | (z & 0x3F));
+    }
+  }
+  return izlaz;
+}
+
+// `t` without a UTF-8 character cut short at its end: a file read only up to
+// the limit may end inside one, which must not make it invalid UTF-8.
+std::string_view BezOdrezanogZnaka(std::string_view t) {
+  for (std::size_t k = 1; k <= 3 && k <= t.size(); ++k) {
+    const auto c = static_cast<unsigned char>(t[t.size() - k]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its start lies further back
+    const std::size_t duljina = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return duljina > k ? t.substr(0, t.size() - k) : t;
+  }
+  return t;
+}
+
+// The file's bytes as UTF-8 text: UTF-16 after its byte-order mark (as
+// Windows editors save "Unicode"), UTF-8 after its mark or when valid,
+// Windows-1250 otherwise.
 std::string UUtf8(std::string_view sadrzaj) {
-  if (sadrzaj.starts_with(kBom)) return RepairUtf8(sadrzaj.substr(kBom.size()));
-  if (IsValidUtf8(sadrzaj)) return std::string(sadrzaj);
+  if (sadrzaj.starts_with("\xFF\xFE")) return IzUtf16(sadrzaj.substr(2), false);
+  if (sadrzaj.starts_with("\xFE\xFF")) return IzUtf16(sadrzaj.substr(2), true);
+  const std::string_view cijeli =
+      sadrzaj.size() == kNajvisePodataka ? BezOdrezanogZnaka(sadrzaj) : sadrzaj;
+  if (cijeli.starts_with(kBom)) return RepairUtf8(cijeli.substr(kBom.size()));
+  if (IsValidUtf8(cijeli)) return std::string(cijeli);
   return IzWindows1250(sadrzaj);
 }
 
@@ -197,6 +254,24 @@ std::optional<int> CijeliBroj(std::string_view t) {
     if (v > granica) return std::nullopt;
   }
   return static_cast<int>(negativan ? -v : v);
+}
+
+// Whether `tekst` has a header line of the section `ime`, by the rules of
+// the section reader: blanks around the line and the name ignored, letter
+// case too, anything after the "]" as well.
+bool ImaSekciju(std::string_view tekst, std::string_view ime) {
+  while (!tekst.empty()) {
+    const std::size_t kraj = tekst.find_first_of("\r\n");
+    const std::string_view redak = Obrezi(tekst.substr(0, kraj));
+    tekst.remove_prefix(kraj == std::string_view::npos ? tekst.size() : kraj + 1);
+    if (!redak.starts_with('[')) continue;
+    const std::size_t zatvorena = redak.find(']');
+    if (zatvorena != std::string_view::npos &&
+        JednakoBezVelicine(Obrezi(redak.substr(1, zatvorena - 1)), ime)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------- Files ----
@@ -305,6 +380,17 @@ std::string SadrzajUlaza(const TUlaz& u) {
   return std::string(kBom) + t;
 }
 
+std::string UcitajIzSadrzaja(std::string_view sadrzaj, std::string_view ime, TUlaz& u) {
+  if (!ImaSekciju(UUtf8(sadrzaj), SekcijaDatoteke)) {
+    ZadaniUlaz(u);
+    return "Datoteka \"" + std::string(ime) +
+           "\" nije ulazna datoteka programa Lemvara (nema odjeljka [" +
+           std::string(SekcijaDatoteke) + "]).";
+  }
+  u = UlazIzSadrzaja(sadrzaj);
+  return {};
+}
+
 std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
   ZadaniUlaz(u);
   // Non-blocking, so that a FIFO picked by mistake cannot hang the program.
@@ -331,8 +417,7 @@ std::string UcitajUlaz(const fs::path& putanja, TUlaz& u) {
     sadrzaj.append(buf.data(), static_cast<std::size_t>(n));
   }
   ::close(fd);
-  u = UlazIzSadrzaja(sadrzaj);
-  return {};
+  return UcitajIzSadrzaja(sadrzaj, putanja.string(), u);
 }
 
 std::string SpremiUlaz(const fs::path& putanja, const TUlaz& u) {

@@ -7,6 +7,9 @@
 // takes a file as UTF-8 when it starts with that mark or is valid UTF-8, and
 // as Windows-1250 otherwise. All strings in memory are UTF-8.
 //
+// A file that starts with a UTF-16 byte-order mark (little or big endian, as
+// Windows editors save "Unicode") is read as UTF-16.
+//
 // Reading is forgiving, for hand-edited files: section and key names ignore
 // letter case, the first occurrence of a key counts, lines outside the
 // section are ignored, a value loses its outer blanks and one pair of
@@ -17,6 +20,7 @@
 // TUlaz). The number keys and their line positions are those of BrojeviUlaza.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,16 +32,29 @@ namespace lemvara {
 // Name of the one section of an input file.
 inline constexpr std::string_view SekcijaDatoteke = "Lemvara";
 
+// Bytes of an input file that are read (16 MiB); the rest is ignored. A
+// UTF-8 character cut at this limit is dropped.
+inline constexpr std::size_t NajviseBajtovaUlaza = 16u << 20;
+
 // Reads the input file at `putanja` into `u`: first ZadaniUlaz, then every
-// key that can be read. Returns an empty text on success (a file without the
-// section, an empty or a binary file also succeeds and gives the defaults);
-// when the file cannot be opened or read (missing, no permission, a folder),
-// returns a Croatian message that names the file, and `u` holds the defaults.
-// Only the first 16 MiB of a file are looked at.
+// key that can be read. Returns an empty text on success. When the file
+// cannot be opened or read (missing, no permission, a folder), or it is no
+// input file (no section "Lemvara": empty, another program's file, binary),
+// returns a Croatian message that names the file, and `u` holds the
+// defaults. Only the first NajviseBajtovaUlaza bytes are looked at.
 [[nodiscard]] std::string UcitajUlaz(const std::filesystem::path& putanja, TUlaz& u);
 
+// The bytes `sadrzaj` (at most NajviseBajtovaUlaza of them) read as
+// UcitajUlaz reads a file, for bytes that come from elsewhere (standard
+// input); `ime` names their source in the message. Returns an empty text on
+// success; when they hold no section "Lemvara", a Croatian message naming
+// `ime`, and `u` holds the defaults.
+[[nodiscard]] std::string UcitajIzSadrzaja(std::string_view sadrzaj, std::string_view ime,
+                                           TUlaz& u);
+
 // The input held in the bytes `sadrzaj` of an input file, by the same rules
-// as UcitajUlaz. Never fails: any byte sequence gives a complete TUlaz.
+// as UcitajUlaz. Never fails: any byte sequence gives a complete TUlaz (the
+// defaults when there is no section).
 TUlaz UlazIzSadrzaja(std::string_view sadrzaj);
 
 // The bytes of the input file for `u`: the section header and the 24 keys,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iomanip>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -372,6 +373,35 @@ TEST(Proracunaj, SnowWinsADeflectionTie) {
   // More wind than snow, with ψ0 below 1, hands both to the wind.
   u.wPlus = 1.5;
   u.Psi0S = u.Psi0W = 0.5;
+  const Izracun w = Izracunaj(u);
+  EXPECT_EQ(w.r.varI, 2);
+  EXPECT_EQ(w.r.varF, 2);
+}
+
+TEST(Proracunaj, SnowWinsATieThatDiffersInTheLastBit) {
+  // Flat roof, snow twice the wind, ψ0,S = 0.75 and ψ0,W = 0.5: both leading
+  // actions give 2.5 times the wind deflection (and the same final sums), but
+  // the sums are formed in another order and round apart.
+  TUlaz u = Zadano();
+  u.alfa = 0;
+  u.wPlus = 0.26;
+  u.s = 0.52;
+  u.Psi0S = 0.75;
+  u.Psi0W = 0.5;
+  const Izracun i = Izracunaj(u);
+  ASSERT_EQ(i.poruka, "");
+  ASSERT_EQ(i.r.uSz, 2 * i.r.uWz);
+  const double uiq1 = Hipotenuza(i.r.uiq1z, i.r.uiq1y), uiq2 = Hipotenuza(i.r.uiq2z, i.r.uiq2y);
+  const double uf1 = Hipotenuza(i.r.uf1z, i.r.uf1y), uf2 = Hipotenuza(i.r.uf2z, i.r.uf2y);
+  ASSERT_LT(uiq1, uiq2) << std::setprecision(17) << uiq1 << " < " << uiq2;
+  ASSERT_LT(uf1, uf2) << std::setprecision(17) << uf1 << " < " << uf2;
+  EXPECT_EQ(i.r.varI, 1);
+  EXPECT_EQ(i.r.uinstQ, uiq1);
+  EXPECT_EQ(i.r.varF, 1);
+  EXPECT_EQ(i.r.ufin, uf1);
+
+  // Wind a billionth stronger is no tie: it leads.
+  u.wPlus = 0.26 * (1 + 1e-9);
   const Izracun w = Izracunaj(u);
   EXPECT_EQ(w.r.varI, 2);
   EXPECT_EQ(w.r.varF, 2);

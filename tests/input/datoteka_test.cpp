@@ -21,6 +21,7 @@
 #include "uDatoteka.h"
 
 using namespace lemvara;
+using namespace std::string_literals;
 
 namespace fs = std::filesystem;
 
@@ -341,6 +342,108 @@ TEST_F(Mapa, OpenFailsWithMessageNamingTheFile) {
     const std::string poruka = UcitajUlaz(mapa_ / ime, u);
     EXPECT_NE(poruka.find((mapa_ / ime).string()), std::string::npos) << poruka;
     EXPECT_EQ(Polja(u), Polja(Zadani()));
+  }
+}
+
+TEST_F(Mapa, FileWithoutTheSectionIsNoInputFile) {
+  std::mt19937 rng(11);
+  std::string binarno(4096, '\0');
+  for (char& c : binarno) c = static_cast<char>(rng());
+  // clang-format off
+  const struct { const char* ime; std::string sadrzaj; } odbijeni[] = {
+      {"prazna.lmv",    ""},
+      {"bez.lmv",       "Naslov=x\r\nb=5\r\n"},
+      {"tudja.ini",     "[Postavke]\r\nb=5\r\n[Lemvarax]\r\nh=7\r\n"},
+      {"nule.lmv",      std::string(2048, '\0')},
+      {"binarna.lmv",   binarno},
+      {"utf16bez.lmv",  std::string("[\0L\0e\0m\0v\0a\0r\0a\0]\0\r\0\n\0b\0=\0\x35\0", 30)},
+  };
+  // clang-format on
+  for (const auto& o : odbijeni) {
+    SCOPED_TRACE(o.ime);
+    const fs::path p = mapa_ / o.ime;
+    Zapisi(p, o.sadrzaj);
+    TUlaz u = Zadani();
+    u.b = 99;
+    EXPECT_EQ(UcitajUlaz(p, u), "Datoteka \"" + p.string() +
+                                    "\" nije ulazna datoteka programa Lemvara (nema odjeljka "
+                                    "[Lemvara]).");
+    EXPECT_EQ(Polja(u), Polja(Zadani()));
+  }
+  // The section alone, or with unreadable values, is an input file: what
+  // cannot be read keeps its default.
+  for (const std::string& sadrzaj :
+       {"[Lemvara]"s, "  [ LEMVARA ] ; komentar\nb=x\n"s, "\0\n[lemvara]\0"s}) {
+    SCOPED_TRACE(sadrzaj);
+    Zapisi(mapa_ / "ulaz.lmv", sadrzaj);
+    TUlaz u;
+    EXPECT_EQ(UcitajUlaz(mapa_ / "ulaz.lmv", u), "");
+    EXPECT_EQ(Polja(u), Polja(Zadani()));
+  }
+  // Bytes from elsewhere are named by what the caller calls them.
+  TUlaz u;
+  EXPECT_EQ(UcitajIzSadrzaja("b=5", "(standardni ulaz)", u),
+            "Datoteka \"(standardni ulaz)\" nije ulazna datoteka programa Lemvara (nema odjeljka "
+            "[Lemvara]).");
+  EXPECT_EQ(UcitajIzSadrzaja("[Lemvara]\nb=5", "x", u), "");
+  EXPECT_EQ(u.b, 5);
+}
+
+// UTF-16, as Windows editors save "Unicode", in both byte orders.
+TEST(UlazIzSadrzaja, Utf16FilesAreRead) {
+  const std::u16string tekst = u"[Lemvara]\r\nNaslov=Krov – Čakovec đ 𝄞\r\nKlasa=GL24h\r\nb=16\r\n";
+  for (const bool velikiKraj : {false, true}) {
+    SCOPED_TRACE(velikiKraj ? "big endian" : "little endian");
+    std::string bajtovi;
+    for (const char16_t z : u"\uFEFF" + tekst) {
+      const char visi = static_cast<char>(z >> 8), nizi = static_cast<char>(z & 0xFF);
+      bajtovi += velikiKraj ? visi : nizi;
+      bajtovi += velikiKraj ? nizi : visi;
+    }
+    TUlaz u;
+    ASSERT_EQ(UcitajIzSadrzaja(bajtovi, "u.lmv", u), "");
+    EXPECT_EQ(u.Naslov, "Krov – Čakovec đ 𝄞");
+    EXPECT_EQ(u.Klasa, IndeksKlase("GL24h"));
+    EXPECT_EQ(u.b, 16);
+    // An unpaired surrogate becomes U+FFFD; an odd last byte is dropped.
+    const std::string los =
+        velikiKraj
+            ? std::string("\xFE\xFF\0[\0L\0e\0m\0v\0a\0r\0a\0]\0\n\0N\0a\0s\0l\0o\0v\0=\xD8\0\0x\0",
+                          40) +
+                  "\0"s
+            : std::string("\xFF\xFE[\0L\0e\0m\0v\0a\0r\0a\0]\0\n\0N\0a\0s\0l\0o\0v\0=\0\0\xD8x\0",
+                          40) +
+                  "\0"s;
+    EXPECT_EQ(UlazIzSadrzaja(los).Naslov, "\xEF\xBF\xBDx");
+  }
+}
+
+// A file over the reading limit is cut there; a UTF-8 character split by the
+// cut must not turn the file into Windows-1250.
+TEST_F(Mapa, CutAtTheLimitKeepsTheEncoding) {
+  // clang-format off
+  const struct { const char* opis; std::string naslov, znak; std::size_t prije; } slucajevi[] = {
+      {"č, 1 of 2 bytes",    "Čvrstoća",  "č",     1},
+      {"€, 1 of 3 bytes",    "Čvrstoća",  "€",     1},
+      {"€, 2 of 3 bytes",    "Čvrstoća",  "€",     2},
+      {"𝄞, 3 of 4 bytes",    "Čvrstoća",  "𝄞",     3},
+      {"Windows-1250",       "\xC8vrsto\xE6" "a", "\xE8", 0},
+  };
+  // clang-format on
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    std::string t = "[Lemvara]\r\nNaslov=" + s.naslov + "\r\nb=16\r\n;";
+    // Whole characters up to the limit, then the first bytes of one more.
+    const std::size_t cijelih = (NajviseBajtovaUlaza - t.size() - s.prije) / s.znak.size();
+    t.append(NajviseBajtovaUlaza - t.size() - s.prije - cijelih * s.znak.size(), 'x');
+    for (std::size_t i = 0; i < cijelih + 1; ++i) t += s.znak;
+    ASSERT_GT(t.size(), NajviseBajtovaUlaza);
+    const fs::path p = mapa_ / "velika.lmv";
+    Zapisi(p, t);
+    TUlaz u;
+    ASSERT_EQ(UcitajUlaz(p, u), "");
+    EXPECT_EQ(u.Naslov, "Čvrstoća");
+    EXPECT_EQ(u.b, 16);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "uKomandnaLinija.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <string_view>
 #include <variant>
@@ -164,6 +164,20 @@ void PisiUlaz(JsonPisac& j, const TUlaz& u) {
 
 enum class Nacin { Izvjestaj, Polja, Json, Word };
 
+// Standard input up to the size of the largest input file read; the rest is
+// left unread, so an endless or huge stream cannot exhaust the memory.
+std::string ProcitajStandardniUlaz(std::istream& ulaz) {
+  std::string sadrzaj;
+  std::array<char, 65536> buf;
+  while (sadrzaj.size() < NajviseBajtovaUlaza) {
+    ulaz.read(buf.data(), static_cast<std::streamsize>(
+                              std::min(buf.size(), NajviseBajtovaUlaza - sadrzaj.size())));
+    sadrzaj.append(buf.data(), static_cast<std::size_t>(ulaz.gcount()));
+    if (!ulaz) break;
+  }
+  return sadrzaj;
+}
+
 std::string BezCR(std::string s) {
   std::string t;
   t.reserve(s.size());
@@ -239,10 +253,9 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     TUlaz u;
     const bool standardni = datoteka == "-";
     const std::string ime = standardni ? "(standardni ulaz)" : datoteka;
-    if (standardni) {
-      const std::string sadrzaj{std::istreambuf_iterator<char>(ulaz), {}};
-      u = UlazIzSadrzaja(sadrzaj);
-    } else if (std::string greska = UcitajUlaz(datoteka, u); !greska.empty()) {
+    if (std::string greska = standardni ? UcitajIzSadrzaja(ProcitajStandardniUlaz(ulaz), ime, u)
+                                        : UcitajUlaz(datoteka, u);
+        !greska.empty()) {
       greske << greska << "\n";
       status = 1;
       continue;

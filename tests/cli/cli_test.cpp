@@ -139,9 +139,14 @@ TEST_F(KomandnaLinija, BadFilesAreReportedAndTheOthersStillCalculated) {
   const std::string nema = (mapa_ / "nema.lmv").string();
   const std::string odbijen = Datoteka("odbijen.lmv", los);
   const std::string dobar = Datoteka("dobar.lmv", Zadano());
-  const Izlaz i = Pokreni({nema, odbijen, dobar});
+  const std::string tudja = (mapa_ / "tudja.ini").string();
+  std::ofstream(tudja) << "[Postavke]\nb=5\n";
+  const Izlaz i = Pokreni({nema, odbijen, tudja, dobar});
   EXPECT_EQ(i.status, 1);
   EXPECT_NE(i.greske.find("nema.lmv"), std::string::npos) << i.greske;
+  EXPECT_NE(i.greske.find("Datoteka \"" + tudja + "\" nije ulazna datoteka programa Lemvara"),
+            std::string::npos)
+      << i.greske;
   EXPECT_NE(i.greske.find(odbijen + ": Dimenzije b, h, L i e moraju biti veće od nule."),
             std::string::npos)
       << i.greske;
@@ -157,10 +162,52 @@ TEST_F(KomandnaLinija, PositiveSuctionIsTurnedNegativeWithTheWarning) {
   EXPECT_NE(i.izlaz.find("\"wMinus\":-1.39"), std::string::npos);
 }
 
-TEST_F(KomandnaLinija, StandardInputThatIsNoInputFileGivesTheDefaults) {
-  const Izlaz i = Pokreni({"-"}, std::string("\x00\xff\xfe[Lem\n=\n\n", 12));
+TEST_F(KomandnaLinija, StandardInputThatIsNoInputFileIsRefused) {
+  for (const std::string& ulaz : {std::string("\x00\xff\xfe[Lem\n=\n\n", 12), std::string()}) {
+    const Izlaz i = Pokreni({"-"}, ulaz);
+    EXPECT_EQ(i.status, 1);
+    EXPECT_EQ(i.greske,
+              "Datoteka \"(standardni ulaz)\" nije ulazna datoteka programa Lemvara (nema odjeljka "
+              "[Lemvara]).\n");
+    EXPECT_EQ(i.izlaz, "");
+  }
+  // A default input file on standard input gives the default report.
+  const Izlaz i = Pokreni({"-"}, "[Lemvara]\r\n");
   EXPECT_EQ(i.status, 0);
   EXPECT_EQ(i.izlaz, BezCR(Procitaj(fs::path(GOLDEN_DIR) / "izvjestaj_zadani_hr.txt")) + "\n");
+}
+
+// An endless stream of bytes, counting what was taken.
+class BeskonacanUlaz : public std::streambuf {
+ public:
+  explicit BeskonacanUlaz(std::string pocetak) : pocetak_(std::move(pocetak)) {
+    setg(pocetak_.data(), pocetak_.data(), pocetak_.data() + pocetak_.size());
+  }
+  std::size_t Procitano() const { return procitano_ + static_cast<std::size_t>(gptr() - eback()); }
+
+ protected:
+  int_type underflow() override {
+    procitano_ += static_cast<std::size_t>(gptr() - eback());
+    // Stops after four limits, so that a reader without a limit still ends.
+    if (procitano_ >= 4 * NajviseBajtovaUlaza) return traits_type::eof();
+    setg(punjenje_.data(), punjenje_.data(), punjenje_.data() + punjenje_.size());
+    return traits_type::to_int_type(punjenje_[0]);
+  }
+
+ private:
+  std::string pocetak_;
+  std::string punjenje_ = std::string(65535, ';') + "\n";
+  std::size_t procitano_ = 0;
+};
+
+TEST_F(KomandnaLinija, StandardInputIsReadOnlyUpToTheSizeLimit) {
+  BeskonacanUlaz izvor("[Lemvara]\r\nb=16\r\n");
+  std::istream in(&izvor);
+  std::ostringstream out, err;
+  EXPECT_EQ(PokreniKomandnuLiniju({"--json", "-"}, in, out, err, TSimboli{",", "."}), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(out.str().find("\"b\":16,"), std::string::npos) << out.str().substr(0, 200);
+  EXPECT_LE(izvor.Procitano(), NajviseBajtovaUlaza);
 }
 
 TEST_F(KomandnaLinija, UsageErrors) {

@@ -42,9 +42,9 @@ TEST(Program, DocxLoadsWhatItNeedsWhenItWritesAReport) {
       ("lemvara_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::create_directories(mapa);
   const fs::path izvjestaj = mapa / "izvjestaj.docx";
-  // "-" with no input reads the defaults; the template lies beside the program.
-  const std::string poruke = Izlaz(std::string("'") + LEMVARA_CLI + "' --docx '" +
-                                   izvjestaj.string() + "' - </dev/null 2>&1; echo status=$?");
+  // "-" reads a default input file; the template lies beside the program.
+  const std::string poruke = Izlaz(std::string("printf '[Lemvara]\\r\\n' | '") + LEMVARA_CLI +
+                                   "' --docx '" + izvjestaj.string() + "' - 2>&1; echo status=$?");
   EXPECT_EQ(poruke, "status=0\n");
   std::ifstream f(izvjestaj, std::ios::binary);
   char potpis[2] = {};

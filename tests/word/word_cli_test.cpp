@@ -44,7 +44,7 @@ TEST_P(WordCli, WritesTheReportOfOneFile) {
   for (const std::string& a : c.args) {
     args.push_back(a == "OUT" ? out : a == "TEMPLATE" ? LEMVARA_TEMPLATE_DOCX : a);
   }
-  std::istringstream in("");  // "-" reads no keys: the default input
+  std::istringstream in("[Lemvara]\r\n");  // "-" reads a default input file
   std::ostringstream stdout_, stderr_;
 
   const int status =

@@ -1,7 +1,33 @@
 #include "uPoljaPredloska.h"
 
+#include <string_view>
+
 namespace lemvara {
 
-void DodajPoljaPredloska(std::vector<std::string>& /*polja*/, const TSimboli& /*simboli*/) {}
+namespace {
+
+struct TKoeficijent {
+  std::string_view ime;
+  int kod;  // precision code of FormatirajBroj
+  double vrijednost;
+};
+
+// Each with as many decimals as the formula prints it.
+constexpr TKoeficijent kKoeficijenti[BrojPoljaPredloska] = {
+    {"c981", 2, 9.81},
+    {"c078", 2, 0.78},
+    {"c15", 1, 1.5},
+    {"c12", 1, 1.2},
+};
+
+}  // namespace
+
+void DodajPoljaPredloska(std::vector<std::string>& polja, const TSimboli& simboli) {
+  for (const TKoeficijent& k : kKoeficijenti) {
+    std::string& e = polja.emplace_back(k.ime);
+    e += '=';
+    e += FormatirajBroj(k.kod, k.vrijednost, simboli);
+  }
+}
 
 }  // namespace lemvara

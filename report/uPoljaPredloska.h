@@ -10,7 +10,13 @@
 
 namespace lemvara {
 
-// Appends the template's fixed-number entries name=value to `polja`.
+// Number of entries DodajPoljaPredloska appends.
+inline constexpr int BrojPoljaPredloska = 4;
+
+// Appends the template's fixed-number entries name=value to `polja`, in this
+// order: "c981" (gravity, 9,81 m/s²), "c078" (0,78 of the critical bending
+// stress, (6.32)), "c15" (1,5 of the rectangular section's shear stress),
+// "c12" (1,2 of the shear part of a deflection). Never fails.
 void DodajPoljaPredloska(std::vector<std::string>& polja, const TSimboli& simboli);
 
 }  // namespace lemvara

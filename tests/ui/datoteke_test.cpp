@@ -214,6 +214,53 @@ TEST_F(DatotekeTest, OpeningWhatCannotBeReadShowsWhyAndChangesNothing) {
   }
 }
 
+TEST_F(DatotekeTest, OpeningAFileThatIsNoInputFileShowsWhyAndChangesNothing) {
+  // clang-format off
+  const struct { const char* ime; QByteArray sadrzaj; } datoteke[] = {
+      {"prazna.lmv",  ""},
+      {"tudja.lmv",   "[Postavke]\r\nb=5\r\n"},
+      {"nule.lmv",    QByteArray(512, '\0')},
+  };
+  // clang-format on
+  Upisi("Edit2", "15");
+  Tipka(Qt::Key_F9);
+  ASSERT_TRUE(prozor->JeRezultatAktualan());
+  const QStringList kontrole = Kontrole();
+  const std::vector<QString> paneli = Paneli();
+  const QString izvjestaj = Izvjestaj();
+  for (const auto& d : datoteke) {
+    SCOPED_TRACE(d.ime);
+    dijalozi.poruke.clear();
+    Zapisi(Put(d.ime), d.sadrzaj);
+    dijalozi.odgovori = {Put(d.ime)};
+    Pokreni("Close1");
+    ASSERT_EQ(dijalozi.poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+    EXPECT_EQ(dijalozi.poruke[0].tekst,
+              QString::fromUtf8("Datoteka \"") + Put(d.ime) +
+                  QString::fromUtf8("\" nije ulazna datoteka programa Lemvara (nema odjeljka "
+                                    "[Lemvara])."));
+    EXPECT_EQ(Kontrole(), kontrole);
+    EXPECT_EQ(Paneli(), paneli);
+    EXPECT_EQ(Izvjestaj(), izvjestaj);
+    EXPECT_TRUE(prozor->JeRezultatAktualan());
+  }
+
+  // A Windows editor's "Unicode" (UTF-16) file is an input file.
+  QByteArray utf16("\xFF\xFE", 2);
+  for (const QChar z : QString::fromUtf8("[Lemvara]\r\nNaslov=Krovište\r\nb=16\r\n")) {
+    utf16.append(static_cast<char>(z.unicode() & 0xFF)).append(static_cast<char>(z.unicode() >> 8));
+  }
+  Zapisi(Put("unicode.lmv"), utf16);
+  dijalozi.poruke.clear();
+  dijalozi.odgovori = {Put("unicode.lmv")};
+  Pokreni("Close1");
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  EXPECT_EQ(prozor->TrenutniUlaz().Naslov, "Krovište");
+  EXPECT_EQ(prozor->TrenutniUlaz().b, 16);
+  EXPECT_EQ(Paneli()[2], QString::fromUtf8("Učitano: unicode.lmv"));
+}
+
 TEST_F(DatotekeTest, SaveReadsTheControlsButChangesNoState) {
   Tipka(Qt::Key_F9);
   const std::vector<QString> paneli = Paneli();

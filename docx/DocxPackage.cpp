@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 #include "DocxXml.h"
 #include "ErrorText.h"
 #include "Files.h"
+#include "Utf8.h"
 #include "WordApi.h"
 
 namespace lemvara::docx {
@@ -84,6 +86,61 @@ std::string ResolveTarget(const std::string& folder, std::string_view target) {
   return joined;
 }
 
+// Elements, comments and processing instructions in XML text: each costs a
+// node of the parsed tree, with the text beside it another.
+std::uint64_t CountMarkup(std::string_view data) {
+  std::uint64_t n = 0;
+  for (std::size_t at = data.find('<'); at != std::string_view::npos; at = data.find('<', at + 1))
+    if (at + 1 >= data.size() || data[at + 1] != '/') ++n;
+  return n;
+}
+
+// True when UTF-8 text holds only characters XML allows: valid sequences,
+// no control characters but tab, line feed and carriage return, no U+FFFE
+// or U+FFFF.
+bool IsXmlText(std::string_view data) {
+  std::size_t i = 0;
+  while (i < data.size()) {
+    const unsigned char c = static_cast<unsigned char>(data[i]);
+    if (c < 0x80) {
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+      ++i;
+      continue;
+    }
+    const std::size_t n = Utf8SequenceLength(data.substr(i));
+    if (n == 0) return false;
+    const char32_t code = Utf8CodePoint(data.substr(i, n), n);
+    if (code == 0xFFFE || code == 0xFFFF) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Deepest element nesting below `doc`, counted up to `limit` + 1. Iterative,
+// for it runs before the depth is known.
+int ElementDepth(const pugi::xml_document& doc, int limit) {
+  int depth = 0, deepest = 0;
+  pugi::xml_node n = doc.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      if (depth + 1 > deepest) deepest = depth + 1;
+      if (deepest > limit) return deepest;
+      if (n.first_child()) {
+        n = n.first_child();
+        ++depth;
+        continue;
+      }
+    }
+    while (n && !n.next_sibling()) {
+      n = n.parent();
+      --depth;
+      if (n == doc) return deepest;
+    }
+    if (n) n = n.next_sibling();
+  }
+  return deepest;
+}
+
 struct Relationship {
   std::string type;
   std::string target;  // resolved part name; "" for external targets
@@ -97,6 +154,7 @@ class PackageLoader {
   PackageLoader(Package& pkg, zip_t* za) : pkg_(pkg), za_(za) {}
 
   void Run() {
+    CheckEntryNames();
     std::map<std::string, Relationship> rootRels;
     if (!ReadRels("_rels/.rels", "", rootRels)) Fail("paket nema popis veza (_rels/.rels)");
     std::string main;
@@ -134,6 +192,27 @@ class PackageLoader {
     throw WordError("Dokument \"" + pkg_.displayName_ + "\" nije moguće otvoriti: " + reason + ".");
   }
 
+  // A package holds every part once; names that differ only in letter
+  // case name one part.
+  void CheckEntryNames() {
+    const zip_int64_t count = zip_get_num_entries(za_, 0);
+    if (count > kMaxEntries) Fail("paket ima više od " + std::to_string(kMaxEntries) + " dijelova");
+    std::set<std::string> seen;
+    for (zip_int64_t i = 0; i < count; ++i) {
+      const char* stored = zip_get_name(za_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+      if (!stored) Fail("paket je oštećen");
+      std::string key = stored;
+      for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (!seen.insert(std::move(key)).second)
+        Fail("paket je oštećen: dio " + std::string(stored) + " pojavljuje se više puta");
+    }
+  }
+
+  [[noreturn]] void FailXmlBytes() {
+    Fail("XML dijelovi paketa zajedno su veći od " + std::to_string(kMaxXmlBytes >> 20) + " MiB");
+  }
+
   // Uncompressed bytes of an entry; false when the package has no such
   // entry.
   bool ReadEntry(const std::string& name, std::string& out) {
@@ -144,6 +223,7 @@ class PackageLoader {
     if (zip_stat_index(za_, index, 0, &st) != 0) Fail("dio " + name + " je oštećen");
     if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartBytes)
       Fail("dio " + name + " je veći od 256 MiB");
+    if ((st.valid & ZIP_STAT_SIZE) && xmlBytes_ + st.size > kMaxXmlBytes) FailXmlBytes();
     zip_file_t* f = zip_fopen_index(za_, index, 0);
     if (!f) Fail("dio " + name + " nije moguće pročitati (" + zip_strerror(za_) + ")");
     out.clear();
@@ -161,9 +241,14 @@ class PackageLoader {
         zip_fclose(f);
         Fail("dio " + name + " je veći od 256 MiB");
       }
+      if (xmlBytes_ + out.size() + static_cast<std::uint64_t>(n) > kMaxXmlBytes) {
+        zip_fclose(f);
+        FailXmlBytes();
+      }
       out.append(buf, static_cast<std::size_t>(n));
     }
     zip_fclose(f);
+    xmlBytes_ += out.size();
     return true;
   }
 
@@ -171,11 +256,24 @@ class PackageLoader {
   bool ParseEntry(const std::string& name, pugi::xml_document& doc, pugi::xml_encoding* enc) {
     std::string data;
     if (!ReadEntry(name, data)) return false;
+    // Counted before parsing: the tree costs many times its text.
+    xmlNodes_ += CountMarkup(data);
+    if (xmlNodes_ > kMaxXmlNodes)
+      Fail("XML dijelovi paketa zajedno imaju više od " + std::to_string(kMaxXmlNodes) +
+           " elemenata");
     pugi::xml_parse_result r = doc.load_buffer(data.data(), data.size(), kParseFlags);
     if (!r)
       Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
            std::to_string(r.offset) + ")");
+    // The parser takes bytes that are no UTF-8, and control characters,
+    // as they come; written back they would make the part unreadable.
+    if (r.encoding == pugi::encoding_utf8 && !IsXmlText(data))
+      Fail("XML dijela " + name +
+           " nije ispravan (znakovi koji nisu ispravan UTF-8 ili ih XML ne dopušta)");
     if (!doc.document_element()) Fail("dio " + name + " nema sadržaja");
+    if (ElementDepth(doc, kMaxDepth) > kMaxDepth)
+      Fail("elementi dijela " + name + " ugniježđeni su dublje od " + std::to_string(kMaxDepth) +
+           " razina");
     if (enc) *enc = r.encoding;
     return true;
   }
@@ -327,6 +425,8 @@ class PackageLoader {
 
   Package& pkg_;
   zip_t* za_;
+  std::uint64_t xmlBytes_ = 0;  // XML read so far, bytes
+  std::uint64_t xmlNodes_ = 0;  // CountMarkup of it
 };
 
 std::unique_ptr<Package> Package::Load(std::string bytes, const std::string& displayName) {
@@ -452,15 +552,22 @@ std::string ReadPackageFile(const std::string& path) {
   auto fail = [&path](const std::string& why) {
     return WordError("Dokument \"" + path + "\" nije moguće otvoriti: " + why + ".");
   };
+  const std::string tooLarge = std::string("datoteka je veća od ") + kMaxDocxText;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw fail("datoteku nije moguće čitati (" + SystemErrorText(errno) + ")");
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw fail("to je mapa, ne datoteka");
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw fail("to je mapa, ne datoteka");
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxPackageBytes)
+      throw WordTooLargeError(fail(tooLarge).what());
+  }
   std::string data;
+  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   char buf[1 << 16];
   while (in.read(buf, sizeof buf) || in.gcount() > 0) {
     data.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (data.size() > kMaxPackageBytes) throw fail("datoteka je veća od 1 GiB");
+    // The file may grow while it is read.
+    if (data.size() > kMaxPackageBytes) throw WordTooLargeError(fail(tooLarge).what());
   }
   if (in.bad()) throw fail("greška pri čitanju datoteke");
   return data;

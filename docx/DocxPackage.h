@@ -14,13 +14,26 @@
 #include <vector>
 
 #include "DocxXml.h"
+#include "WordApi.h"
 
 namespace lemvara::docx {
 
 // Largest uncompressed part the reader accepts, bytes.
 inline constexpr std::uint64_t kMaxPartBytes = 256ull << 20;
 // Largest package file the reader accepts, bytes.
-inline constexpr std::uint64_t kMaxPackageBytes = 1ull << 30;
+inline constexpr std::uint64_t kMaxPackageBytes = kMaxDocxBytes;
+// Budgets of the whole package, so that no file costs memory out of
+// proportion: the XML parts read, uncompressed bytes all together, and
+// their markup (elements, comments, processing instructions) all together.
+// A node of the parsed tree costs some tens of bytes, however short its
+// markup. Reports of thousands of pages stay far below both.
+inline constexpr std::uint64_t kMaxXmlBytes = 64ull << 20;
+inline constexpr std::uint64_t kMaxXmlNodes = 2'000'000;
+// Deepest element nesting of a part; the walks over a story recurse once
+// per level.
+inline constexpr int kMaxDepth = 256;
+// Most entries a package may have.
+inline constexpr std::int64_t kMaxEntries = 100'000;
 
 // One XML part of the package, parsed.
 struct Part {
@@ -84,7 +97,7 @@ class Story {
   // may be stale (a superset), never missing.
   std::vector<std::vector<std::uint32_t>> grams_;
   unsigned gramBits_ = 6;
-  NsScope rootScope_;  // bindings of the part's root element
+  NsScope rootScope_;  // bindings of the part's root element; more pushed per Reindex
 };
 
 // Headers and footers of one section, by type: 0 primary ("default"),
@@ -124,7 +137,8 @@ class Package {
 };
 
 // Whole file into memory; raises WordError (text names `path`) when it
-// cannot be read or exceeds kMaxPackageBytes.
+// cannot be read, WordTooLargeError before reading when it exceeds
+// kMaxPackageBytes.
 [[nodiscard]] std::string ReadPackageFile(const std::string& path);
 
 // Replaces the file at `path` by `bytes` as a whole, the old file intact

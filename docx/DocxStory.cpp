@@ -342,11 +342,12 @@ void Story::IndexGrams(std::uint32_t id) {
 
 void Story::Reindex(std::uint32_t id) {
   IndexedParagraph& para = paragraphs_[id];
-  // The root's many declarations are bound once per story, not per call.
-  NsScope scope = rootScope_;
-  scope.PushAncestorsBelow(para.p, part_->xml.document_element());
-  scope.Push(para.p);
-  IndexParagraph(para.p, scope, para);
+  // The root's declarations, however many, are bound once per story.
+  const std::size_t mark = rootScope_.Mark();
+  rootScope_.PushAncestorsBelow(para.p, part_->xml.document_element());
+  rootScope_.Push(para.p);
+  IndexParagraph(para.p, rootScope_, para);
+  rootScope_.Pop(mark);
   IndexGrams(id);
 }
 

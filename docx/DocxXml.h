@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lemvara::docx {
@@ -35,7 +36,8 @@ struct QName {
 };
 
 // The prefix bindings in force at one element; Push on the way down, Pop
-// with the returned mark on the way back up.
+// with the returned mark on the way back up. A look-up costs the same
+// however many declarations are in force, as a part may declare any number.
 class NsScope {
  public:
   std::size_t Push(pugi::xml_node element) {
@@ -44,14 +46,25 @@ class NsScope {
       std::string_view name = a.name();
       if (name.substr(0, 5) != "xmlns") continue;
       if (name.size() == 5) {
-        bindings_.push_back({std::string_view(), NsOfUri(a.value())});
+        Bind(std::string_view(), NsOfUri(a.value()));
       } else if (name[5] == ':') {
-        bindings_.push_back({name.substr(6), NsOfUri(a.value())});
+        Bind(name.substr(6), NsOfUri(a.value()));
       }
     }
     return mark;
   }
-  void Pop(std::size_t mark) { bindings_.resize(mark); }
+  std::size_t Mark() const { return bindings_.size(); }
+  void Pop(std::size_t mark) {
+    while (bindings_.size() > mark) {
+      const Binding& b = bindings_.back();
+      if (b.previous == kNone) {
+        current_.erase(b.prefix);
+      } else {
+        current_[b.prefix] = b.previous;
+      }
+      bindings_.pop_back();
+    }
+  }
 
   // Binds every declaration on the ancestors of `node` (not `node` itself)
   // below `top` (not `top` itself, whose bindings the caller has).
@@ -66,9 +79,8 @@ class NsScope {
   // Namespace of a prefix; an unbound prefix, like an unbound default
   // namespace, is kOther.
   Ns Lookup(std::string_view prefix) const {
-    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
-      if (it->prefix == prefix) return it->ns;
-    return Ns::kOther;
+    auto it = current_.find(prefix);
+    return it == current_.end() ? Ns::kOther : bindings_[it->second].ns;
   }
 
   // Element name; attributes without a prefix belong to no namespace.
@@ -76,6 +88,14 @@ class NsScope {
   QName Attribute(pugi::xml_attribute a) const { return Split(a.name(), false); }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void Bind(std::string_view prefix, Ns ns) {
+    auto [it, added] = current_.try_emplace(prefix, kNone);
+    bindings_.push_back({prefix, ns, added ? kNone : it->second});
+    it->second = bindings_.size() - 1;
+  }
+
   QName Split(std::string_view name, bool useDefault) const {
     std::size_t colon = name.find(':');
     if (colon == std::string_view::npos)
@@ -86,8 +106,11 @@ class NsScope {
   struct Binding {
     std::string_view prefix;
     Ns ns;
+    std::size_t previous;  // index of the binding it hides, kNone when none
   };
   std::vector<Binding> bindings_;
+  // Index in bindings_ of the binding in force, per prefix.
+  std::unordered_map<std::string_view, std::size_t> current_;
 };
 
 // Prefix (with its colon) of an element's name, "w:" for "w:t", "" for "t".

@@ -42,6 +42,19 @@ class WordError : public std::runtime_error {
   std::uint32_t code_;
 };
 
+// A refusal that holds for the file as it is: a package above the size the
+// component accepts. Opening it again gives the same answer, so it is not
+// retried.
+class WordTooLargeError : public WordError {
+ public:
+  using WordError::WordError;
+};
+
+// Largest .docx package the component opens, bytes: it is held in memory,
+// and once more while it is written.
+inline constexpr std::uint64_t kMaxDocxBytes = 128ull << 20;
+inline constexpr const char* kMaxDocxText = "128 MiB";
+
 // Values of the automation interface that the export passes.
 inline constexpr int wdAlertsNone = 0;
 inline constexpr int wdAlertsAll = -1;

@@ -74,9 +74,20 @@ constexpr std::string_view kHint175D =
     "Program za obradu teksta ne može otvoriti svoj zadani predložak. Zatvorite sve njegove "
     "prozore pa pokušajte ponovno.";
 
-bool IsRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path, std::uint64_t& size) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  size = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+// Every occurrence of `from` in `text` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 bool Exists(const std::string& path) {
@@ -188,8 +199,14 @@ int WorkingCopy::Create(const std::string& templatePath, const std::string& fold
 // Returns false with the message for the user when either fails.
 [[nodiscard]] bool PrepareWorkingCopy(const std::string& templatePath, const TWordEnvironment& env,
                                       WorkingCopy& copy, std::string& errorText) {
-  if (!IsRegularFile(templatePath)) {
+  std::uint64_t size = 0;
+  if (!IsRegularFile(templatePath, size)) {
     errorText = "Word predložak nije pronađen:\r\n" + templatePath;
+    return false;
+  }
+  // No component opens it, so it is not copied either.
+  if (size > kMaxDocxBytes) {
+    errorText = std::string("Word predložak je veći od ") + kMaxDocxText + ":\r\n" + templatePath;
     return false;
   }
   const std::uint32_t tick = env.TickCount ? env.TickCount() : DefaultTickCount();
@@ -333,6 +350,8 @@ std::shared_ptr<WordDocument> OpenDocumentWithRetry(std::shared_ptr<WordApplicat
   for (int attempt = 1;; ++attempt) {
     try {
       return app->Documents()->Open(settings);
+    } catch (const WordTooLargeError&) {
+      throw;  // the file stays as large as it is
     } catch (...) {
       if (attempt >= OpenAttempts) throw;
     }
@@ -374,7 +393,10 @@ bool CreateWordReport(const std::string& templatePath, const std::string& output
     shown = saved ? outputPath : copy.Path();
   } catch (...) {
     const CaughtError error = CurrentError();
-    errorText = "Greška pri izradi Word dokumenta:\r\n" + error.text;
+    // Until it is open, the document is the template as far as the user
+    // knows; the copy is gone by the time the message is read.
+    const std::string text = doc ? error.text : ReplaceAll(error.text, copy.Path(), templatePath);
+    errorText = "Greška pri izradi Word dokumenta:\r\n" + text;
     // Deleted before the document is closed; a component that still holds
     // the copy open may keep it from going, so the owner tries again once
     // the component is released.

@@ -414,6 +414,112 @@ TEST_F(DocxTest, DamagedPackagesRaiseAClearErrorAndLeaveNothingBehind) {
   EXPECT_THROW(Open(dir_.path()), WordError);
 }
 
+std::string Repeat(const std::string& unit, std::size_t n) {
+  std::string s;
+  s.reserve(unit.size() * n);
+  for (std::size_t i = 0; i < n; ++i) s += unit;
+  return s;
+}
+
+// `open` wrapped `n` times around `inner`, closed by `close`.
+std::string Nest(const std::string& open, const std::string& inner, const std::string& close,
+                 std::size_t n) {
+  return Repeat(open, n) + inner + Repeat(close, n);
+}
+
+TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind) {
+  const std::string body = P(R("{x}"));
+  const std::string main = "word/document.xml";
+  // The same bytes under a name of equal length, patched in afterwards.
+  auto renamed = [&](const std::string& from, const std::string& to) {
+    Entries e = DocxEntries(body);
+    e.emplace_back(from, "<w:document" + std::string(docxtest::kNs) + "><w:body/></w:document>");
+    std::string zip = Slurp(Make(e, "renamed.docx"));
+    for (std::size_t at = zip.find(from); at != std::string::npos; at = zip.find(from, at))
+      zip.replace(at, from.size(), to);
+    return zip;
+  };
+  auto withMain = [&](const std::string& xml, const char* name) {
+    Entries e = DocxEntries(body);
+    for (auto& entry : e)
+      if (entry.first == main) entry.second = xml;
+    return Slurp(Make(e, name));
+  };
+  auto document = [](const std::string& content) {
+    return "<w:document" + std::string(docxtest::kNs) + "><w:body>" + content +
+           "</w:body></w:document>";
+  };
+  // Two header parts that each hold 40 MiB: alone either would be read.
+  Entries big = DocxEntries(
+      body +
+          "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"h1\"/>"
+          "<w:footerReference w:type=\"default\" r:id=\"f1\"/></w:sectPr>",
+      {{"word/header1.xml", HeaderXml("hdr", P(R(std::string(40 << 20, 'a'))))},
+       {"word/footer1.xml", HeaderXml("ftr", P(R(std::string(40 << 20, 'b'))))}},
+      R"(<Relationship Id="h1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>)"
+      R"(<Relationship Id="f1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/>)");
+  // clang-format off
+  const struct { const char* name; std::string bytes; const char* says; } cases[] = {
+    {"content controls 20000 deep", withMain(document(Nest("<w:sdt><w:sdtContent>", body, "</w:sdtContent></w:sdt>", 20000)), "a.docx"),
+                                                                                   "dublje od 256 razina"},
+    {"tables 100000 deep",   withMain(document(Nest("<w:tbl><w:tr><w:tc>", body, "</w:tc></w:tr></w:tbl>", 100000)), "b.docx"),
+                                                                                   "dublje od 256 razina"},
+    {"insertions 100000 deep", withMain(document(P(Nest("<w:ins>", R("{x}"), "</w:ins>", 100000))), "c.docx"),
+                                                                                   "dublje od 256 razina"},
+    {"a million empty paragraphs twice over", withMain(document(Repeat("<w:p/>", 2'000'001)), "d.docx"),
+                                                                                   "2000000 elemenata"},
+    {"80 MiB of text in two parts", Slurp(Make(big, "e.docx")),                   "64 MiB"},
+    {"one part twice",       renamed("word/documenX.xml", main),                  "pojavljuje se više puta"},
+    {"names differing in case", renamed("word/documenX.xml", "WORD/document.xml"), "pojavljuje se više puta"},
+    {"bytes that are no UTF-8", withMain(document(P(R("a\xFF\xFE" "b"))), "f.docx"), "UTF-8"},
+    {"a cut sequence",       withMain(document(P(R("a\xC4"))), "g.docx"),         "UTF-8"},
+    {"a control character",  withMain(document(P(R("a\x01" "b"))), "h.docx"),     "XML ne dopušta"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir scratch;
+    const std::string path = scratch.File("hostile.docx");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    try {
+      Open(path);
+      ADD_FAILURE() << c.name << ": opened";
+    } catch (const WordError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+          << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(scratch.List(), std::vector<std::string>{"hostile.docx"}) << c.name;
+    EXPECT_EQ(app_->Documents()->Count(), 0) << c.name;
+  }
+}
+
+TEST_F(DocxTest, NestingAndDeclarationsOfRealDocumentsStillWork) {
+  // Content controls and tables nested as deep as real documents go, and a
+  // root that declares many prefixes, one of them rebound inside.
+  std::string declarations;
+  for (int i = 0; i < 1000; ++i)
+    declarations += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
+  const std::string rebound = R"(<w:p><w:r xmlns:w="urn:other"><w:t>{x}</w:t></w:r></w:p>)";
+  const std::string xml =
+      "<w:document" + std::string(docxtest::kNs) + declarations + "><w:body>" +
+      Nest("<w:sdt><w:sdtContent>", P(R("{x}")), "</w:sdtContent></w:sdt>", 60) +
+      Nest("<w:tbl><w:tr><w:tc>", P(Nest("<w:ins>", R("{x}"), "</w:ins>", 40)),
+           "</w:tc></w:tr></w:tbl>", 30) +
+      rebound + P(R("{x}")) + "</w:body></w:document>";
+  Entries e = DocxEntries("");
+  for (auto& entry : e)
+    if (entry.first == "word/document.xml") entry.second = xml;
+  auto doc = Open(Make(e));
+  ReplaceEverywhere(*doc, "{x}", "V");
+  // The run whose prefix means another namespace is no text of the story.
+  EXPECT_EQ(SaveAndReread(*doc), "V\rV\r\rV\r");
+  pugi::xml_document saved;
+  ASSERT_TRUE(saved.load_string(SavedPart("word/document.xml").c_str()));
+  EXPECT_NE(SavedPart("word/document.xml").find(R"(<w:t>{x}</w:t></w:r></w:p>)"),
+            std::string::npos);
+}
+
 // Compression method and deflate option bits (1 and 2: 0 normal, 1 maximum,
 // 2 fast, 3 super fast) of an entry, from the zip's central directory;
 // {-1, -1} when it is missing.

@@ -171,6 +171,42 @@ TEST_F(WordReportEndToEnd, ReportOpensWithPythonDocx) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << command;
 }
 
+TEST_F(WordReportEndToEnd, DeeplyNestedTemplateIsRefusedUnderTheTemplatesName) {
+  const std::string templ = (root / "predlozak.docx").string();
+  std::string body;
+  for (int i = 0; i < 20000; ++i) body += "<w:sdt><w:sdtContent>";
+  body += "<w:p><w:r><w:t>{naslov}</w:t></w:r></w:p>";
+  for (int i = 0; i < 20000; ++i) body += "</w:sdtContent></w:sdt>";
+  const std::string document =
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+      "<w:body>" +
+      body + "</w:body></w:document>";
+  const std::string rels =
+      "<?xml version=\"1.0\"?><Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+      "officeDocument\" Target=\"word/document.xml\"/></Relationships>";
+  int err = 0;
+  zip_t* z = zip_open(templ.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [name, data] : {std::pair<std::string, const std::string*>{"_rels/.rels", &rels},
+                                   {"word/document.xml", &document}})
+    ASSERT_GE(zip_file_add(z, name.c_str(), zip_source_buffer(z, data->data(), data->size(), 0), 0),
+              0);
+  ASSERT_EQ(zip_close(z), 0);
+  Write(out, "old report");
+  std::string error;
+
+  EXPECT_FALSE(CreateWordReport(templ, out, DefaultFields(), error, env));
+
+  EXPECT_EQ(error, "Greška pri izradi Word dokumenta:\r\nDokument \"" + templ +
+                       "\" nije moguće otvoriti: elementi dijela word/document.xml ugniježđeni "
+                       "su dublje od 256 razina");
+  EXPECT_TRUE(TempEmpty());
+  EXPECT_EQ(Read(out), "old report");
+}
+
 struct DamagedCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> entries;  // empty: not a zip

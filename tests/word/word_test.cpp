@@ -233,6 +233,19 @@ INSTANTIATE_TEST_SUITE_P(Attempts, OpenDocumentWithRetryTest, ::testing::Values(
     [](const auto& info) { return "Failures" + std::to_string(info.param.failures); });
 // clang-format on
 
+TEST(OpenDocumentWithRetry, ASizeRefusalIsFinal) {
+  FakeWord w;
+  w.onCall = [](const std::string& call) {
+    if (call == "Open") throw WordTooLargeError("Dokument je prevelik.");
+  };
+  std::shared_ptr<WordApplication> app = w.NewApplication();
+  int pauses = 0;
+  EXPECT_THROW(OpenDocumentWithRetry(app, "x.docx", [&](std::chrono::milliseconds) { ++pauses; }),
+               WordTooLargeError);
+  EXPECT_EQ(w.openAttempts, 1);
+  EXPECT_EQ(pauses, 0);
+}
+
 // ---------------------------------------------------------------- report
 
 class CreateWordReportTest : public ::testing::Test {
@@ -312,6 +325,24 @@ TEST_F(CreateWordReportTest, OpensAtTheFourthAttemptThroughTheGivenSleeper) {
   ASSERT_TRUE(Run()) << error;
   EXPECT_EQ(w.openAttempts, 4);
   EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(1000)));
+}
+
+TEST_F(CreateWordReportTest, TooLargeTemplateIsRefusedBeforeItIsCopied) {
+  fs::resize_file(templ, kMaxDocxBytes + 1);  // sparse: no disk space taken
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(error, "Word predložak je veći od 128 MiB:\r\n" + templ);
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_TRUE(w.log.empty());
+}
+
+TEST_F(CreateWordReportTest, ALoadErrorNamesTheTemplateNotItsDeletedCopy) {
+  w.onCall = [this](const std::string& call) {
+    if (call == "Open") throw WordError("Dokument \"" + WorkPath() + "\" nije moguće otvoriti.");
+  };
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(error,
+            "Greška pri izradi Word dokumenta:\r\nDokument \"" + templ + "\" nije moguće otvoriti");
+  EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(CreateWordReportTest, EntriesAreSplitAtTheFirstEqualsAndWorkedOffInOrder) {

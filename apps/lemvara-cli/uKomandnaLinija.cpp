@@ -33,7 +33,8 @@ constexpr const char* kPomoc =
     " uz program)\n"
     "  --help        ova pomoć\n"
     "\n"
-    "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta (LANG, LC_NUMERIC).\n"
+    "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta\n"
+    "(LC_ALL, LC_NUMERIC, LANG); JSON brojevi uvijek s točkom.\n"
     "Izlazni status: 0 kada su sve datoteke proračunate, 1 kada neka nije, 2 za\n"
     "pogrešne argumente.\n";
 

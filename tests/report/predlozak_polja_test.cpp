@@ -12,31 +12,21 @@ using namespace lemvara;
 namespace {
 
 TEST(PoljaPredloska, CoefficientsFollowTheDecimalSymbol) {
-  struct Slucaj {
-    TSimboli simboli;
+  // The entries with "#" for the decimal symbol.
+  const std::vector<std::string> uzorak = {"c981=9#81", "c078=0#78", "c15=1#5",
+                                           "c12=1#2",   "c09=0#9",   "c02=0#2",
+                                           "c13=1#3",   "c01=0#1",   "c11=1#1"};
+  // The last is a symbol of several bytes (U+066B, Arabic decimal separator).
+  const TSimboli simboli[] = {{",", "."}, {".", ","}, {"\xD9\xAB", " "}};
+  for (const TSimboli& s : simboli) {
     std::vector<std::string> ocekivano;
-  };
-  const Slucaj slucajevi[] = {
-      {{",", "."}, {"c981=9,81", "c078=0,78", "c15=1,5", "c12=1,2"}},
-      {{".", ","}, {"c981=9.81", "c078=0.78", "c15=1.5", "c12=1.2"}},
-      // A symbol of several bytes (U+066B, Arabic decimal separator).
-      {{"\xD9\xAB", " "},
-       {"c981=9\xD9\xAB"
-        "81",
-        "c078=0\xD9\xAB"
-        "78",
-        "c15=1\xD9\xAB"
-        "5",
-        "c12=1\xD9\xAB"
-        "2"}},
-  };
-  for (const Slucaj& s : slucajevi) {
+    for (std::string e : uzorak) ocekivano.push_back(e.replace(e.find('#'), 1, s.decimalni));
     std::vector<std::string> polja{"naslov=x"};
-    DodajPoljaPredloska(polja, s.simboli);
+    DodajPoljaPredloska(polja, s);
     ASSERT_EQ(polja.size(), 1u + BrojPoljaPredloska);
     EXPECT_EQ(polja.front(), "naslov=x");
-    EXPECT_EQ(std::vector<std::string>(polja.begin() + 1, polja.end()), s.ocekivano)
-        << "decimal symbol " << s.simboli.decimalni;
+    EXPECT_EQ(std::vector<std::string>(polja.begin() + 1, polja.end()), ocekivano)
+        << "decimal symbol " << s.decimalni;
   }
 }
 

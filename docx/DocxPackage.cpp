@@ -189,7 +189,8 @@ class PackageLoader {
 
  private:
   [[noreturn]] void Fail(const std::string& reason) {
-    throw WordError("Dokument \"" + pkg_.displayName_ + "\" nije moguće otvoriti: " + reason + ".");
+    throw WordRefusedError("Dokument \"" + pkg_.displayName_ +
+                           "\" nije moguće otvoriti: " + reason + ".");
   }
 
   // A package holds every part once; names that differ only in letter
@@ -444,15 +445,15 @@ std::unique_ptr<Package> Package::Load(std::string bytes, const std::string& dis
   if (!za) {
     zip_source_free(src);
     zip_error_fini(&error);
-    throw WordError("Dokument \"" + displayName +
-                    "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
+    throw WordRefusedError("Dokument \"" + displayName +
+                           "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
   }
   zip_error_fini(&error);
   ZipDiscard guard{za};
   // libzip takes no bytes at all for an empty archive.
   if (zip_get_num_entries(za, 0) <= 0)
-    throw WordError("Dokument \"" + displayName +
-                    "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
+    throw WordRefusedError("Dokument \"" + displayName +
+                           "\" nije moguće otvoriti: datoteka nije .docx paket (ZIP arhiva).");
   PackageLoader(*pkg, za).Run();
   return pkg;
 }
@@ -559,7 +560,7 @@ std::string ReadPackageFile(const std::string& path) {
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw fail("to je mapa, ne datoteka");
     if (static_cast<std::uint64_t>(st.st_size) > kMaxPackageBytes)
-      throw WordTooLargeError(fail(tooLarge).what());
+      throw WordRefusedError(fail(tooLarge).what());
   }
   std::string data;
   if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
@@ -567,7 +568,7 @@ std::string ReadPackageFile(const std::string& path) {
   while (in.read(buf, sizeof buf) || in.gcount() > 0) {
     data.append(buf, static_cast<std::size_t>(in.gcount()));
     // The file may grow while it is read.
-    if (data.size() > kMaxPackageBytes) throw WordTooLargeError(fail(tooLarge).what());
+    if (data.size() > kMaxPackageBytes) throw WordRefusedError(fail(tooLarge).what());
   }
   if (in.bad()) throw fail("greška pri čitanju datoteke");
   return data;

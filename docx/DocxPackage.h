@@ -110,7 +110,8 @@ struct SectionInfo {
 class Package {
  public:
   // Reads a .docx package from its bytes. `displayName` names the file in
-  // error texts. Raises WordError when the bytes are no readable package.
+  // error texts. Raises WordRefusedError when the bytes are no readable
+  // package or exceed a limit of the reader, WordError when memory runs out.
   static std::unique_ptr<Package> Load(std::string bytes, const std::string& displayName);
   ~Package();
 
@@ -137,7 +138,7 @@ class Package {
 };
 
 // Whole file into memory; raises WordError (text names `path`) when it
-// cannot be read, WordTooLargeError before reading when it exceeds
+// cannot be read, WordRefusedError before reading when it exceeds
 // kMaxPackageBytes.
 [[nodiscard]] std::string ReadPackageFile(const std::string& path);
 

@@ -42,10 +42,9 @@ class WordError : public std::runtime_error {
   std::uint32_t code_;
 };
 
-// A refusal that holds for the file as it is: a package above the size the
-// component accepts. Opening it again gives the same answer, so it is not
-// retried.
-class WordTooLargeError : public WordError {
+// A refusal that holds for the file as it is: a package too large, damaged
+// or hostile. Opening it again gives the same answer, so it is not retried.
+class WordRefusedError : public WordError {
  public:
   using WordError::WordError;
 };

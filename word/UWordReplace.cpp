@@ -350,8 +350,8 @@ std::shared_ptr<WordDocument> OpenDocumentWithRetry(std::shared_ptr<WordApplicat
   for (int attempt = 1;; ++attempt) {
     try {
       return app->Documents()->Open(settings);
-    } catch (const WordTooLargeError&) {
-      throw;  // the file stays as large as it is
+    } catch (const WordRefusedError&) {
+      throw;  // the same bytes get the same answer
     } catch (...) {
       if (attempt >= OpenAttempts) throw;
     }

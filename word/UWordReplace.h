@@ -65,8 +65,8 @@ void SleepThread(std::chrono::milliseconds duration);
 // Opens `path` through the application's Documents with the settings the
 // export always uses. Makes up to OpenAttempts attempts with
 // `sleep(OpenRetryPause)` before each repeat; the error of the last attempt
-// reaches the caller unchanged. A WordTooLargeError is final: it reaches the
-// caller at once.
+// reaches the caller unchanged. A WordRefusedError (the file's content
+// refused) is final: it reaches the caller at once.
 std::shared_ptr<WordDocument> OpenDocumentWithRetry(std::shared_ptr<WordApplication> app,
                                                     const std::string& path,
                                                     const TSleeper& sleep = SleepThread);

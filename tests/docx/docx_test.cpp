@@ -484,7 +484,7 @@ TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind)
     try {
       Open(path);
       ADD_FAILURE() << c.name << ": opened";
-    } catch (const WordError& e) {
+    } catch (const WordRefusedError& e) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
           << c.name << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << c.name;

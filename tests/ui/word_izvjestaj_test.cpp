@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProzorTest.h"
@@ -248,7 +249,7 @@ TEST_F(WordTest, FailedReportKeepsTheProgressTextAndTheWindowUsable) {
   EXPECT_EQ(Paneli()[2], "Izrada Word dokumenta...");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(QFile::exists(Put("r1.docx")));
-  EXPECT_EQ(pauza_, OpenAttempts - 1);
+  EXPECT_EQ(pauza_, 0);  // a file that is no package is refused at once
 
   // Its box fails in turn: the general error box, and the hourglass is gone.
   dijalozi.poruke.clear();
@@ -267,6 +268,81 @@ TEST_F(WordTest, FailedReportKeepsTheProgressTextAndTheWindowUsable) {
   EXPECT_TRUE(prozor->JeRezultatAktualan());
   EXPECT_EQ(dijalozi.poruke.size(), 1u);
   EXPECT_TRUE(dijalozi.pregledi.empty());
+  EXPECT_TRUE(PrivremenaPrazna());
+}
+
+// A zip of `entries` (name, bytes), stored uncompressed.
+QByteArray SpremljeniZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+  auto crc32 = [](const QByteArray& d) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : d) {
+      c ^= static_cast<quint8>(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto le = [](QByteArray& out, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  QByteArray zip, directory;
+  for (const auto& [name, data] : entries) {
+    const quint32 crc = crc32(data), size = static_cast<quint32>(data.size());
+    const quint32 offset = static_cast<quint32>(zip.size());
+    const auto n = static_cast<quint32>(name.size());
+    le(zip, 0x04034b50u, 4), le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
+    le(zip, 0x21, 2), le(zip, crc, 4), le(zip, size, 4), le(zip, size, 4), le(zip, n, 2);
+    le(zip, 0, 2);
+    zip += name + data;
+    le(directory, 0x02014b50u, 4), le(directory, 20, 2), le(directory, 20, 2);
+    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0x21, 2);
+    le(directory, crc, 4), le(directory, size, 4), le(directory, size, 4), le(directory, n, 2);
+    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2);
+    le(directory, 0, 4), le(directory, offset, 4);
+    directory += name;
+  }
+  const auto count = static_cast<quint32>(entries.size());
+  const auto start = static_cast<quint32>(zip.size());
+  zip += directory;
+  le(zip, 0x06054b50u, 4), le(zip, 0, 2), le(zip, 0, 2), le(zip, count, 2), le(zip, count, 2);
+  le(zip, static_cast<quint32>(directory.size()), 4), le(zip, start, 4), le(zip, 0, 2);
+  return zip;
+}
+
+TEST_F(WordTest, DeeplyNestedTemplateGivesAnErrorBoxAndTheNextReportWorks) {
+  const QByteArray sdt = "<w:sdt><w:sdtContent>", kraj = "</w:sdtContent></w:sdt>";
+  const QByteArray dokument =
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+      "<w:body>" +
+      sdt.repeated(20000) + "<w:p><w:r><w:t>{naslov}</w:t></w:r></w:p>" + kraj.repeated(20000) +
+      "</w:body></w:document>";
+  const QByteArray veze =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Target=\"word/document.xml\" Type=\"http://schemas."
+      "openxmlformats.org/officeDocument/2006/relationships/officeDocument\"/></Relationships>";
+  ASSERT_TRUE(QDir().mkpath(Put("program")));
+  Zapisi(Put("program/Lemvara_predlozak.docx"),
+         SpremljeniZip({{"_rels/.rels", veze}, {"word/document.xml", dokument}}));
+  prozor->PostaviMapuPrograma(Put("program"));
+
+  dijalozi.odgovori = {Put("r1.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Greska);
+  EXPECT_TRUE(dijalozi.poruke[0].tekst.contains(QString::fromUtf8("dublje od 256 razina")))
+      << dijalozi.poruke[0].tekst.toStdString();
+  EXPECT_TRUE(dijalozi.poruke[0].tekst.contains(Put("program/Lemvara_predlozak.docx")));
+  EXPECT_FALSE(QFile::exists(Put("r1.docx")));
+  EXPECT_TRUE(PrivremenaPrazna());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // The shipped template beside the program works as before.
+  prozor->PostaviMapuPrograma(QCoreApplication::applicationDirPath());
+  dijalozi.poruke.clear();
+  dijalozi.odgovori = {Put("r2.docx")};
+  Tipka(Qt::Key_F10);
+  EXPECT_TRUE(dijalozi.poruke.empty());
+  ASSERT_EQ(dijalozi.pregledi.size(), 1u);
+  EXPECT_EQ(TekstDokumenta(Put("r2.docx")).find('{'), std::string::npos);
   EXPECT_TRUE(PrivremenaPrazna());
 }
 

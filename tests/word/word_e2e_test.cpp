@@ -197,9 +197,12 @@ TEST_F(WordReportEndToEnd, DeeplyNestedTemplateIsRefusedUnderTheTemplatesName) {
   ASSERT_EQ(zip_close(z), 0);
   Write(out, "old report");
   std::string error;
+  int pauses = 0;
+  env.Sleep = [&pauses](std::chrono::milliseconds) { ++pauses; };
 
   EXPECT_FALSE(CreateWordReport(templ, out, DefaultFields(), error, env));
 
+  EXPECT_EQ(pauses, 0);  // the same bytes would be refused again
   EXPECT_EQ(error, "Greška pri izradi Word dokumenta:\r\nDokument \"" + templ +
                        "\" nije moguće otvoriti: elementi dijela word/document.xml ugniježđeni "
                        "su dublje od 256 razina");

@@ -233,15 +233,15 @@ INSTANTIATE_TEST_SUITE_P(Attempts, OpenDocumentWithRetryTest, ::testing::Values(
     [](const auto& info) { return "Failures" + std::to_string(info.param.failures); });
 // clang-format on
 
-TEST(OpenDocumentWithRetry, ASizeRefusalIsFinal) {
+TEST(OpenDocumentWithRetry, ARefusalOfTheFileIsFinal) {
   FakeWord w;
   w.onCall = [](const std::string& call) {
-    if (call == "Open") throw WordTooLargeError("Dokument je prevelik.");
+    if (call == "Open") throw WordRefusedError("Dokument je oštećen.");
   };
   std::shared_ptr<WordApplication> app = w.NewApplication();
   int pauses = 0;
   EXPECT_THROW(OpenDocumentWithRetry(app, "x.docx", [&](std::chrono::milliseconds) { ++pauses; }),
-               WordTooLargeError);
+               WordRefusedError);
   EXPECT_EQ(w.openAttempts, 1);
   EXPECT_EQ(pauses, 0);
 }

@@ -116,29 +116,33 @@ bool IsXmlText(std::string_view data) {
   return true;
 }
 
-// Deepest element nesting below `doc`, counted up to `limit` + 1. Iterative,
-// for it runs before the depth is known.
-int ElementDepth(const pugi::xml_document& doc, int limit) {
-  int depth = 0, deepest = 0;
+// What CheckTree finds wrong with a parsed part.
+enum class TreeFault { kNone, kDepth, kText };
+
+// Checks every node of `doc` in one pass, without recursion: nesting no
+// deeper than `limit` levels, and names and values only of characters XML
+// allows (the parser takes bytes that are no UTF-8 as they come, and a
+// character reference may stand for a forbidden character).
+TreeFault CheckTree(const pugi::xml_document& doc, int limit) {
+  int depth = 0;
   pugi::xml_node n = doc.first_child();
   while (n) {
-    if (n.type() == pugi::node_element) {
-      if (depth + 1 > deepest) deepest = depth + 1;
-      if (deepest > limit) return deepest;
-      if (n.first_child()) {
-        n = n.first_child();
-        ++depth;
-        continue;
-      }
+    if (!IsXmlText(n.name()) || !IsXmlText(n.value())) return TreeFault::kText;
+    for (pugi::xml_attribute a : n.attributes())
+      if (!IsXmlText(a.name()) || !IsXmlText(a.value())) return TreeFault::kText;
+    if (n.first_child()) {
+      if (++depth >= limit) return TreeFault::kDepth;
+      n = n.first_child();
+      continue;
     }
-    while (n && !n.next_sibling()) {
+    while (!n.next_sibling()) {
       n = n.parent();
+      if (n == doc) return TreeFault::kNone;
       --depth;
-      if (n == doc) return deepest;
     }
-    if (n) n = n.next_sibling();
+    n = n.next_sibling();
   }
-  return deepest;
+  return TreeFault::kNone;
 }
 
 struct Relationship {
@@ -266,15 +270,19 @@ class PackageLoader {
     if (!r)
       Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
            std::to_string(r.offset) + ")");
-    // The parser takes bytes that are no UTF-8, and control characters,
-    // as they come; written back they would make the part unreadable.
-    if (r.encoding == pugi::encoding_utf8 && !IsXmlText(data))
-      Fail("XML dijela " + name +
-           " nije ispravan (znakovi koji nisu ispravan UTF-8 ili ih XML ne dopušta)");
     if (!doc.document_element()) Fail("dio " + name + " nema sadržaja");
-    if (ElementDepth(doc, kMaxDepth) > kMaxDepth)
-      Fail("elementi dijela " + name + " ugniježđeni su dublje od " + std::to_string(kMaxDepth) +
-           " razina");
+    // Written back as read, such a part would be unreadable; nested deeper,
+    // it would exhaust the stack of the walks over a story.
+    switch (CheckTree(doc, kMaxDepth)) {
+      case TreeFault::kNone:
+        break;
+      case TreeFault::kText:
+        Fail("XML dijela " + name +
+             " nije ispravan (znakovi koji nisu ispravan UTF-8 ili ih XML ne dopušta)");
+      case TreeFault::kDepth:
+        Fail("elementi dijela " + name + " ugniježđeni su dublje od " + std::to_string(kMaxDepth) +
+             " razina");
+    }
     if (enc) *enc = r.encoding;
     return true;
   }

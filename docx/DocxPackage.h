@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -91,7 +92,8 @@ class Story {
 
   Part* part_;
   bool indexed_ = false;
-  std::vector<IndexedParagraph> paragraphs_;
+  // A deque: a story of a million paragraphs grows it without copying.
+  std::deque<IndexedParagraph> paragraphs_;
   // Paragraph ids per hashed 3-byte sequence of their text, so that one
   // Execute looks only at paragraphs that may hold the find text. Entries
   // may be stale (a superset), never missing.

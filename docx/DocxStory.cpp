@@ -2,6 +2,7 @@
 // per paragraph, across runs and the markup that carries no text, but never
 // across a tab, break, symbol, drawing, field character or deleted text.
 #include <algorithm>
+#include <deque>
 #include <cstring>
 
 #include "DocxPackage.h"
@@ -306,7 +307,7 @@ std::vector<ReplacementPiece> PrepareReplacement(std::string_view value) {
 void Story::EnsureIndexed() {
   if (indexed_) return;
   struct Collect {
-    std::vector<IndexedParagraph>* paras;
+    std::deque<IndexedParagraph>* paras;
     void Paragraph(pugi::xml_node p, NsScope& scope) {
       paras->emplace_back();
       IndexParagraph(p, scope, paras->back());

@@ -232,6 +232,9 @@ class PackageLoader {
     zip_file_t* f = zip_fopen_index(za_, index, 0);
     if (!f) Fail("dio " + name + " nije moguće pročitati (" + zip_strerror(za_) + ")");
     out.clear();
+    // Grown by doubling, a large part would be copied and faulted in anew
+    // at every step; the size is within the budgets checked above.
+    if (st.valid & ZIP_STAT_SIZE) out.reserve(static_cast<std::size_t>(st.size));
     char buf[1 << 16];
     for (;;) {
       zip_int64_t n = zip_fread(f, buf, sizeof buf);
@@ -257,16 +260,17 @@ class PackageLoader {
     return true;
   }
 
-  // Parses an XML entry into `doc`; false when the entry does not exist.
-  bool ParseEntry(const std::string& name, pugi::xml_document& doc, pugi::xml_encoding* enc) {
-    std::string data;
+  // Parses an XML entry into `doc` in place in `data`, which must outlive
+  // `doc`; false when the entry does not exist.
+  bool ParseEntry(const std::string& name, pugi::xml_document& doc, std::string& data,
+                  pugi::xml_encoding* enc) {
     if (!ReadEntry(name, data)) return false;
     // Counted before parsing: the tree costs many times its text.
     xmlNodes_ += CountMarkup(data);
     if (xmlNodes_ > kMaxXmlNodes)
       Fail("XML dijelovi paketa zajedno imaju više od " + std::to_string(kMaxXmlNodes) +
            " elemenata");
-    pugi::xml_parse_result r = doc.load_buffer(data.data(), data.size(), kParseFlags);
+    pugi::xml_parse_result r = doc.load_buffer_inplace(data.data(), data.size(), kParseFlags);
     if (!r)
       Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
            std::to_string(r.offset) + ")");
@@ -289,8 +293,9 @@ class PackageLoader {
 
   bool ReadRels(const std::string& relsName, const std::string& folder,
                 std::map<std::string, Relationship>& out) {
+    std::string text;
     pugi::xml_document doc;
-    if (!ParseEntry(relsName, doc, nullptr)) return false;
+    if (!ParseEntry(relsName, doc, text, nullptr)) return false;
     NsScope scope;
     pugi::xml_node root = doc.document_element();
     scope.Push(root);
@@ -320,7 +325,7 @@ class PackageLoader {
     if (index < 0) return nullptr;
     const char* stored = zip_get_name(za_, index, ZIP_FL_ENC_RAW);
     part->name = stored ? stored : name;
-    if (!ParseEntry(part->name, part->xml, &part->encoding)) return nullptr;
+    if (!ParseEntry(part->name, part->xml, part->text, &part->encoding)) return nullptr;
     Part* raw = part.get();
     pkg_.parts_[part->name] = std::move(part);
     return raw;

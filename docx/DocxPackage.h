@@ -28,7 +28,7 @@ inline constexpr std::uint64_t kMaxPackageBytes = kMaxDocxBytes;
 // their markup (elements, comments, processing instructions) all together.
 // A node of the parsed tree costs some tens of bytes, however short its
 // markup. Reports of thousands of pages stay far below both.
-inline constexpr std::uint64_t kMaxXmlBytes = 64ull << 20;
+inline constexpr std::uint64_t kMaxXmlBytes = 32ull << 20;
 inline constexpr std::uint64_t kMaxXmlNodes = 2'000'000;
 // Deepest element nesting of a part; the walks over a story recurse once
 // per level.
@@ -39,6 +39,7 @@ inline constexpr std::int64_t kMaxEntries = 100'000;
 // One XML part of the package, parsed.
 struct Part {
   std::string name;  // zip entry name, "word/document.xml"
+  std::string text;  // the XML as read, which `xml` parses in place; outlives it
   pugi::xml_document xml;
   pugi::xml_encoding encoding = pugi::encoding_utf8;  // written back as read
   bool dirty = false;                                 // changed since loading

@@ -2,8 +2,8 @@
 // per paragraph, across runs and the markup that carries no text, but never
 // across a tab, break, symbol, drawing, field character or deleted text.
 #include <algorithm>
-#include <deque>
 #include <cstring>
+#include <deque>
 
 #include "DocxPackage.h"
 #include "DocxXml.h"
@@ -311,6 +311,8 @@ void Story::EnsureIndexed() {
     void Paragraph(pugi::xml_node p, NsScope& scope) {
       paras->emplace_back();
       IndexParagraph(p, scope, paras->back());
+      // Without text it never matches, so nothing ever writes into it.
+      if (paras->back().segments.empty()) paras->pop_back();
     }
   } collect{&paragraphs_};
   NsScope scope;

@@ -449,13 +449,13 @@ TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind)
     return "<w:document" + std::string(docxtest::kNs) + "><w:body>" + content +
            "</w:body></w:document>";
   };
-  // Two parts of 33 MiB: alone either would be read.
+  // Two parts of 17 MiB: alone either would be read.
   Entries big = DocxEntries(
       body +
           "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"h1\"/>"
           "<w:footerReference w:type=\"default\" r:id=\"f1\"/></w:sectPr>",
-      {{"word/header1.xml", HeaderXml("hdr", P(R(std::string(33 << 20, 'a'))))},
-       {"word/footer1.xml", HeaderXml("ftr", P(R(std::string(33 << 20, 'b'))))}},
+      {{"word/header1.xml", HeaderXml("hdr", P(R(std::string(17 << 20, 'a'))))},
+       {"word/footer1.xml", HeaderXml("ftr", P(R(std::string(17 << 20, 'b'))))}},
       R"(<Relationship Id="h1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>)"
       R"(<Relationship Id="f1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/>)");
   // clang-format off
@@ -468,7 +468,7 @@ TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind)
                                                                                    "dublje od 256 razina"},
     {"a million empty paragraphs twice over", withMain(document(Repeat("<w:p/>", 2'000'001)), "d.docx"),
                                                                                    "2000000 elemenata"},
-    {"66 MiB of text in two parts", Slurp(Make(big, "e.docx")),                   "64 MiB"},
+    {"34 MiB of text in two parts", Slurp(Make(big, "e.docx")), "32 MiB"},
     {"one part twice",       renamed("word/documenX.xml", main),                  "pojavljuje se više puta"},
     {"names differing in case", renamed("word/documenX.xml", "WORD/document.xml"), "pojavljuje se više puta"},
     {"bytes that are no UTF-8", withMain(document(P(R("a\xFF\xFE" "b"))), "f.docx"), "UTF-8"},

@@ -20,6 +20,45 @@
 
 namespace lemvara {
 
+// Who and what a calculation is for: texts that only the reports print,
+// each UTF-8 and empty when not given. The calculation never reads them.
+struct TProjekt {
+  std::string Investitor;      // the client
+  std::string Gradjevina;      // the building
+  std::string Lokacija;        // where it stands
+  std::string ZOP;             // common mark of the project documents
+  std::string BrojProjekta;    // design number
+  std::string Projektant;      // designer, name with qualification
+  std::string BrojOvlastenja;  // the designer's licence number
+  std::string Kontrolirao;     // who checked the design
+
+  bool operator==(const TProjekt&) const = default;
+};
+
+// One text of TProjekt as input files, JSON, the report fields and the
+// project-data dialog see it.
+struct TTekstProjekta {
+  std::string_view Kljuc;  // key in the section "Projekt" of input files and in JSON
+  std::string TProjekt::*Clan;
+  std::string_view Polje;  // name of its field in the Word report
+  std::string_view Naziv;  // label in the window, UTF-8
+};
+
+// Every text of TProjekt, in member order, which is also the order of the
+// file's keys and of the report's fields.
+// clang-format off
+inline constexpr TTekstProjekta TekstoviProjekta[] = {
+    {"Investitor",     &TProjekt::Investitor,     "investitor",     "Investitor"},
+    {"Gradjevina",     &TProjekt::Gradjevina,     "gradjevina",     "Građevina"},
+    {"Lokacija",       &TProjekt::Lokacija,       "lokacija",       "Lokacija"},
+    {"ZOP",            &TProjekt::ZOP,            "zop",            "Zajednička oznaka projekta"},
+    {"BrojProjekta",   &TProjekt::BrojProjekta,   "brojprojekta",   "Broj projekta"},
+    {"Projektant",     &TProjekt::Projektant,     "projektant",     "Projektant"},
+    {"BrojOvlastenja", &TProjekt::BrojOvlastenja, "brojovlastenja", "Broj ovlaštenja"},
+    {"Kontrolirao",    &TProjekt::Kontrolirao,    "kontrolirao",    "Kontrolirao"},
+};
+// clang-format on
+
 // Everything the user decides about one purlin. A default-constructed TUlaz
 // is the default input.
 struct TUlaz {
@@ -52,6 +91,7 @@ struct TUlaz {
   double GranInst = 300;                    // n of the limit L/n of w_inst,Q, > 0
   double GranNetFin = 250;                  // n of the limit L/n of w_net,fin, > 0
   double GranFin = 150;                     // n of the limit L/n of w_fin, > 0
+  TProjekt Projekt;                         // project data for the reports; not calculated with
 };
 
 // One number input of TUlaz as input files, JSON and the report see it.

@@ -48,6 +48,7 @@ class Pretvarac {
   // `zamjena` when one is given, otherwise the conversion fails.
   std::optional<std::string> pretvori(std::string_view ulaz,
                                       std::optional<std::string_view> zamjena) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a kept converter starts afresh
     std::string izlaz;
     std::vector<char> ul(ulaz.begin(), ulaz.end());
     char* ulPtr = ul.data();
@@ -89,7 +90,9 @@ std::optional<std::string> UWindows1250(std::string_view t) {
     return std::string(t);
   }
   if (!IsValidUtf8(t)) return std::nullopt;
-  Pretvarac p("CP1250", "UTF-8");
+  // Opening a converter costs more than converting a whole file, and every
+  // report's input mark writes the file again: one per thread is kept.
+  thread_local Pretvarac p("CP1250", "UTF-8");
   if (!p.ispravan()) return std::nullopt;
   return p.pretvori(t, std::nullopt);
 }
@@ -176,10 +179,10 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
          });
 }
 
-// The keys of the first section "Lemvara", in file order, values as written.
+// The keys of the first section `sekcija`, in file order, values as written.
 using Parovi = std::vector<std::pair<std::string_view, std::string_view>>;
 
-Parovi ParoviSekcije(std::string_view tekst) {
+Parovi ParoviSekcije(std::string_view tekst, std::string_view sekcija) {
   Parovi parovi;
   bool uSekciji = false;
   bool sekcijaVidjena = false;
@@ -194,7 +197,7 @@ Parovi ParoviSekcije(std::string_view tekst) {
       const std::string_view ime = Obrezi(redak.substr(1, zatvorena - 1));
       // Only the first section of that name counts, as the usual INI readers
       // look no further; a repeated section is ignored.
-      uSekciji = !sekcijaVidjena && JednakoBezVelicine(ime, SekcijaDatoteke);
+      uSekciji = !sekcijaVidjena && JednakoBezVelicine(ime, sekcija);
       sekcijaVidjena = sekcijaVidjena || uSekciji;
       continue;
     }
@@ -308,7 +311,7 @@ char ZnakImena(char32_t z) {
 TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
   TUlaz u;  // what cannot be read keeps its default
   const std::string tekst = UUtf8(sadrzaj);
-  const Parovi parovi = ParoviSekcije(tekst);
+  const Parovi parovi = ParoviSekcije(tekst, SekcijaDatoteke);
 
   if (auto v = Vrijednost(parovi, "Naslov")) u.Naslov = std::string(*v);
   if (auto v = Vrijednost(parovi, "Klasa")) {
@@ -328,14 +331,21 @@ TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
     if (b.RedDatoteke < 0) continue;  // not stored, so a hand-written key is ignored too
     if (auto v = Vrijednost(parovi, b.Kljuc)) u.*b.Clan = TekstUBrojIliZadano(*v, u.*b.Clan);
   }
+  const Parovi projekt = ParoviSekcije(tekst, SekcijaProjekta);
+  for (const TTekstProjekta& t : TekstoviProjekta) {
+    if (auto v = Vrijednost(projekt, t.Kljuc)) u.Projekt.*t.Clan = std::string(*v);
+  }
   return u;
 }
 
 std::string SadrzajUlaza(const TUlaz& u) {
-  // A line break in the title would end its line and could smuggle in keys.
-  std::string naslov = u.Naslov;
-  std::replace_if(
-      naslov.begin(), naslov.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  // A line break in a text would end its line and could smuggle in keys.
+  const auto uJednomRetku = [](std::string t) {
+    std::replace_if(
+        t.begin(), t.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return t;
+  };
+  std::string naslov = uJednomRetku(u.Naslov);
   const std::string klasa = (u.Klasa >= 0 && u.Klasa < BrojKlasa)
                                 ? TablicaMaterijala[static_cast<std::size_t>(u.Klasa)].Naziv
                                 : "";
@@ -374,6 +384,14 @@ std::string SadrzajUlaza(const TUlaz& u) {
   t.append("[").append(SekcijaDatoteke).append("]\r\n");
   for (const auto& [kljuc, vrijednost] : redovi) {
     t.append(kljuc).append("=").append(vrijednost).append("\r\n");
+  }
+  // Only a file with project data gets the section, so a file without any
+  // stays as the program has always written it.
+  if (u.Projekt != TProjekt{}) {
+    t.append("[").append(SekcijaProjekta).append("]\r\n");
+    for (const TTekstProjekta& p : TekstoviProjekta) {
+      t.append(p.Kljuc).append("=").append(uJednomRetku(u.Projekt.*p.Clan)).append("\r\n");
+    }
   }
 
   if (auto cp = UWindows1250(t)) return *std::move(cp);

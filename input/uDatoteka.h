@@ -1,9 +1,11 @@
-// Input files (".lmv"): an INI text with the one section "Lemvara" and 24
-// keys, written by SpremiUlaz and read by UcitajUlaz.
+// Input files (".lmv"): an INI text with the section "Lemvara" and its 24
+// keys, then, when any project text is given, the section "Projekt" with the
+// keys of TekstoviProjekta; written by SpremiUlaz and read by UcitajUlaz.
 //
 // On disk the files are Windows-1250 with CR LF line ends, as the program has
-// always written them. A title that Windows-1250 cannot hold is written as
-// UTF-8 with a byte-order mark instead, so nothing typed is lost. Reading
+// always written them. A title or project text that Windows-1250 cannot hold
+// makes the whole file UTF-8 with a byte-order mark instead, so nothing typed
+// is lost. Reading
 // takes a file as UTF-8 when it starts with that mark or is valid UTF-8, and
 // as Windows-1250 otherwise. All strings in memory are UTF-8.
 //
@@ -29,8 +31,12 @@
 
 namespace lemvara {
 
-// Name of the one section of an input file.
+// Name of the section of an input file that holds the calculation's inputs.
 inline constexpr std::string_view SekcijaDatoteke = "Lemvara";
+
+// Name of the section of the project data (TUlaz::Projekt); a file without
+// it has no project data.
+inline constexpr std::string_view SekcijaProjekta = "Projekt";
 
 // Bytes of an input file that are read (16 MiB); the rest is ignored. A
 // UTF-8 character cut at this limit is dropped.
@@ -58,9 +64,10 @@ inline constexpr std::size_t NajviseBajtovaUlaza = 16u << 20;
 TUlaz UlazIzSadrzaja(std::string_view sadrzaj);
 
 // The bytes of the input file for `u`: the section header and the 24 keys,
-// CR LF after each line, in Windows-1250 (or UTF-8 with a byte-order mark
-// when the title needs it). Line breaks in the title are written as blanks;
-// a class index outside 0..14 is written as an empty value.
+// then the section "Projekt" with all its keys when some project text is not
+// empty; CR LF after each line, in Windows-1250 (or UTF-8 with a byte-order
+// mark when a text needs it). Line breaks in texts are written as blanks; a
+// class index outside 0..14 is written as an empty value.
 std::string SadrzajUlaza(const TUlaz& u);
 
 // Writes the input file for `u` to `putanja`, replacing any file there as a

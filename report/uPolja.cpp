@@ -9,7 +9,9 @@
 #include <ctime>
 #include <iterator>
 
+#include "lemvara_config.h"
 #include "uInterno.h"
+#include "uOznaka.h"
 
 namespace lemvara {
 
@@ -35,6 +37,19 @@ void DodajDatum(std::string& out, const TDatum& datum) {
   k = std::to_chars(k, d + sizeof d - 1, datum.godina).ptr;
   *k++ = '.';
   out.append(d, static_cast<std::size_t>(k - d));
+}
+
+// Appends "dd.mm.yyyy. hh:mm" whatever the symbols.
+void DodajVrijeme(std::string& out, const TDatum& datum) {
+  DodajDatum(out, datum);
+  const auto dvije = [&out](int n) {
+    out += static_cast<char>('0' + (n / 10) % 10);
+    out += static_cast<char>('0' + n % 10);
+  };
+  out += ' ';
+  dvije(datum.sat);
+  out += ':';
+  dvije(datum.minuta);
 }
 
 void DodajZakljucak(std::string& out, std::string_view fraza, const TRezultat& r, double eta,
@@ -424,6 +439,81 @@ void PoljaProgiba(TPolja& p, const TUlaz& u, const TRezultat& r,
   p.Zakljucak(provjere[ProgibFin], r);
 }
 
+// Project data, the report's context, the settings and the uplift in words,
+// and the failure mark of every check.
+void PoljaDodatna(TPolja& p, const TUlaz& u, const TRezultat& r, const TDatum& datum,
+                  std::string_view datoteka, const std::array<TProvjera, BrojProvjera>& provjere) {
+  for (const TTekstProjekta& t : TekstoviProjekta) p.Tekst(t.Polje, u.Projekt.*t.Clan);
+
+  std::string& v = p.Novo("verzija");
+  v += "Lemvara ";
+  v += kInacica;
+  p.Tekst("datoteka", datoteka.substr(datoteka.find_last_of('/') + 1));  // npos + 1 is 0
+  DodajVrijeme(p.Novo("vrijeme"), datum);
+  p.Tekst("oznakaUlaza", OznakaUlaza(u));
+  p.Tekst("pridrzanje",
+          u.GornjiRubPridrzan ? "gornji rub bočno pridržan" : "gornji rub bočno nepridržan");
+  p.Tekst("vlastitaTezina", u.VlastitaTezina ? "uključena" : "nije uključena");
+
+  const TSimboli& s = p.Simboli();
+  if (u.VlastitaTezina) {
+    // ρ_mean in kg/m³ times g in m/s² and the area in m² gives N/m; 10⁻³ makes it kN/m.
+    std::string& g = p.Novo("gvlRedak");
+    g += "g_vl = ρ_mean · ";
+    DodajFormatirano(g, 2, 9.81, s);
+    g += " · b · h · 10⁻³ = ";
+    DodajFormatirano(g, 0, r.Materijal.rhomean, s);
+    g += " · ";
+    DodajFormatirano(g, 2, 9.81, s);
+    g += " · ";
+    DodajFormatirano(g, 3, r.bmm / 1000, s);
+    g += " · ";
+    DodajFormatirano(g, 3, r.hmm / 1000, s);
+    g += " · 10⁻³ = ";
+    DodajFormatirano(g, 3, r.gvl, s);
+    g += " kN/m (b, h u m)";
+  } else {
+    p.Tekst("gvlRedak", "Vlastita težina lemvare nije uključena u proračun.");
+  }
+
+  // The anchorage force is the support reaction of the uplift combination
+  // K5, the only one whose q_z,d can turn negative; without uplift no formula
+  // is printed, so none reads "= 0,00 kN" beside a load.
+  if (r.Fodiz > 0) {
+    const auto sila = [&](std::string& e) {
+      e += "F_t,d = ";
+      DodajFormatirano(e, 2, r.Fodiz, s);
+      e += " kN po osloncu";
+    };
+    std::string& o = p.Novo("odizanjeRedak");
+    o += "F_t,d = |q_z,d| · L / 2 = ";
+    DodajFormatirano(o, 3, std::fabs(r.Kombinacije[4].qz), s);
+    o += " · ";
+    DodajFormatirano(o, 2, r.Lmm / 1000, s);
+    o += " / 2 = ";
+    DodajFormatirano(o, 2, r.Fodiz, s);
+    o += " kN po osloncu";
+    sila(p.Novo("sidrenje"));
+    std::string& z = p.Novo("zakljucakOdizanje");
+    z += "Lemvaru je potrebno usidriti protiv odizanja silom ";
+    sila(z);
+    z += '.';
+  } else {
+    p.Tekst("odizanjeRedak",
+            "Nema odizanja: q_z,d nije negativan ni u jednoj kombinaciji, sidrenje nije potrebno.");
+    p.Tekst("sidrenje", "nije potrebno");
+    p.Tekst("zakljucakOdizanje", "Sidrenje protiv odizanja nije potrebno.");
+  }
+
+  char ime[8];
+  ime[0] = 'x';
+  for (const TProvjera& pr : provjere) {
+    const std::size_t n = std::min(pr.Oznaka.size(), sizeof ime - 1);
+    std::memcpy(ime + 1, pr.Oznaka.data(), n);
+    p.Tekst(std::string_view(ime, 1 + n), pr.Zadovoljava ? "" : "✗");
+  }
+}
+
 // Summary: percentage and verdict word of every check, then the conclusion.
 void PoljaSazetka(TPolja& p, const TRezultat& r,
                   const std::array<TProvjera, BrojProvjera>& provjere) {
@@ -467,7 +557,7 @@ TDatum DanasnjiDatum() {
   const std::time_t sada = std::time(nullptr);
   std::tm t{};
   localtime_r(&sada, &t);
-  return TDatum{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
+  return TDatum{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min};
 }
 
 std::string ZakljucakProvjere(std::string_view fraza, const TRezultat& r, double eta,
@@ -487,7 +577,7 @@ void DodajPolje(std::vector<std::string>& polja, std::string_view ime,
 }
 
 void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& polja,
-                 const TSimboli& simboli, const TDatum& datum) {
+                 const TSimboli& simboli, const TDatum& datum, std::string_view datoteka) {
   polja.clear();
   polja.reserve(BrojPolja);
   TPolja p(polja, simboli);
@@ -505,12 +595,14 @@ void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& p
   PoljaOdizanja(p, r);
   PoljaProgiba(p, u, r, provjere);
   PoljaSazetka(p, r, provjere);
+  PoljaDodatna(p, u, r, datum, datoteka, provjere);
+  DodajPoljaPredloska(polja, simboli);
 }
 
 std::vector<std::string> PopuniPolja(const TUlaz& u, const TRezultat& r, const TSimboli& simboli,
-                                     const TDatum& datum) {
+                                     const TDatum& datum, std::string_view datoteka) {
   std::vector<std::string> polja;
-  PopuniPolja(u, r, polja, simboli, datum);
+  PopuniPolja(u, r, polja, simboli, datum, datoteka);
   return polja;
 }
 

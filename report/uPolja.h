@@ -4,24 +4,32 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "uBrojTekst.h"
+#include "uPoljaPredloska.h"
 #include "uProracun.h"
 
 namespace lemvara {
 
-// A calendar date in local time: day 1..31, month 1..12, year e.g. 2027.
+// A calendar date and time of day in local time: day 1..31, month 1..12,
+// year e.g. 2027, hour 0..23, minute 0..59.
 struct TDatum {
   int dan = 1;
   int mjesec = 1;
   int godina = 2000;
+  int sat = 0;
+  int minuta = 0;
 };
 
-// Today's date by the local clock and time zone.
+// Today's date and the time by the local clock and time zone.
 [[nodiscard]] TDatum DanasnjiDatum();
+
+// The field "datoteka" of an input never saved or opened.
+inline constexpr std::string_view NespremljenUlaz = "(nespremljeno)";
 
 // One verdict sentence for a check, e.g. "Presjek 120/140 mm (C24)
 // zadovoljava provjeru nosivosti na posmik, iskoristivost 23 %.". `fraza` is
@@ -42,20 +50,34 @@ inline constexpr int BrojPoljaUlaza = static_cast<int>(
 // Entries that do not come from BrojeviUlaza: text inputs, results, verdicts.
 inline constexpr int BrojOstalihPolja = 208;
 
-// Number of entries that PopuniPolja always writes.
-inline constexpr int BrojPolja = BrojOstalihPolja + BrojPoljaUlaza;
+// Entries of the report's first layout, which keep their names, order and
+// texts: the other entries all come after them.
+inline constexpr int BrojOsnovnihPolja = BrojOstalihPolja + BrojPoljaUlaza;
+
+// Entries after those: the project data (TekstoviProjekta), the report's
+// context (version, file, time, input mark), the settings and uplift in words,
+// and the seven failure marks "x…".
+inline constexpr int BrojDodanihPolja = static_cast<int>(std::size(TekstoviProjekta)) + 10 + 7;
+
+// Number of entries that PopuniPolja always writes; the template's
+// fixed-number entries (DodajPoljaPredloska) are the last.
+inline constexpr int BrojPolja = BrojOsnovnihPolja + BrojDodanihPolja + BrojPoljaPredloska;
 
 // Empties `polja`, then appends the BrojPolja name=value entries describing
 // the calculation, in their fixed order, as final display text (numbers
-// formatted, no units). "datum" is `datum` as "dd.mm.yyyy." (the same under
-// all symbols). Call it only with a result for which Proracunaj gave an empty
-// message; `u` is the input it was computed from.
+// formatted, no units). "datum" is `datum` as "dd.mm.yyyy.", "vrijeme" as
+// "dd.mm.yyyy. hh:mm" (the same under all symbols). "datoteka" is the part of
+// `datoteka` after its last "/" (the caller's input file, or a text such as
+// NespremljenUlaz). Call it only with a result for which Proracunaj gave an
+// empty message; `u` is the input it was computed from.
 void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& polja,
-                 const TSimboli& simboli, const TDatum& datum = DanasnjiDatum());
+                 const TSimboli& simboli, const TDatum& datum = DanasnjiDatum(),
+                 std::string_view datoteka = NespremljenUlaz);
 
 // The same entries as a new list.
 [[nodiscard]] std::vector<std::string> PopuniPolja(const TUlaz& u, const TRezultat& r,
                                                    const TSimboli& simboli,
-                                                   const TDatum& datum = DanasnjiDatum());
+                                                   const TDatum& datum = DanasnjiDatum(),
+                                                   std::string_view datoteka = NespremljenUlaz);
 
 }  // namespace lemvara

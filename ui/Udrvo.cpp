@@ -41,6 +41,7 @@
 #include "uDatoteka.h"
 #include "uKontrole.h"
 #include "uMaterijali.h"
+#include "uProjektDijalog.h"
 #include "uUlaz.h"
 
 using namespace lemvara;
@@ -405,6 +406,10 @@ void TFormGlavna::FormCreate() {
   connect(Exit2, &QAction::triggered, this, &TFormGlavna::IzlazClick);
   connect(About3, &QAction::triggered, this, &TFormGlavna::OProgramuClick);
   connect(Help1, &QAction::triggered, this, &TFormGlavna::UputeClick);
+  mnProjekt = new QAction(U8("Podaci o projektu…"), this);
+  mnProjekt->setObjectName(QStringLiteral("mnProjekt"));
+  About1->insertAction(Exit2, mnProjekt);
+  connect(mnProjekt, &QAction::triggered, this, &TFormGlavna::ProjektClick);
   Open1->setEnabled(true);
   Close1->setEnabled(true);
   Close2->setEnabled(true);
@@ -719,6 +724,7 @@ void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
   }
   chkVlastitaTezina->setChecked(ulaz.VlastitaTezina);
   chkGornjiRubPridrzan->setChecked(ulaz.GornjiRubPridrzan);
+  projekt_ = ulaz.Projekt;
   RezultatAktualan = false;
 }
 
@@ -757,6 +763,7 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
   ulaz.TrajVjetar = std::max(cbTrajVjetar->currentIndex(), 0);
   ulaz.VlastitaTezina = chkVlastitaTezina->isChecked();
   ulaz.GornjiRubPridrzan = chkGornjiRubPridrzan->isChecked();
+  ulaz.Projekt = projekt_;
 
   const std::string upozorenje = IspraviOdizanje(ulaz, decimalni_);
   if (!upozorenje.empty()) {
@@ -808,6 +815,7 @@ void TFormGlavna::BitBtn3Click() {
             : QStringLiteral("Nema odizanja");
 
     RezultatAktualan = true;
+    vrijemeProracuna_ = DanasnjiDatum();
     MemoIzvjestaj->setPlainText(izvjestaj);
     grIskoristivosti->PostaviRezultat(Rezultat);
     panel_[0]->setText(p0);
@@ -859,7 +867,11 @@ void TFormGlavna::Button5Click() {
     // inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const std::vector<std::string> polja = PopuniPolja(Ulaz, Rezultat, simboli_);
+    const std::string datoteka = datoteka_.isEmpty()
+                                     ? std::string(NespremljenUlaz)
+                                     : QFileInfo(datoteka_).fileName().toStdString();
+    const std::vector<std::string> polja =
+        PopuniPolja(Ulaz, Rezultat, simboli_, vrijemeProracuna_, datoteka);
     TWordEnvironment okolina = wordOkolina_;
     okolina.Viewer = [this](const std::string& putanja) {
       dijalozi_->OtvoriDokument(QFile::decodeName(putanja.c_str()));
@@ -895,6 +907,7 @@ void TFormGlavna::OtvoriClick() {
     }
     Ulaz = u;
     PrikaziUlaz(Ulaz);
+    datoteka_ = putanja;
     PageControl1->setCurrentWidget(Lemvara);
     panel_[2]->setText(U8("Učitano: ") + QFileInfo(putanja).fileName());
   });
@@ -923,6 +936,7 @@ void TFormGlavna::SpremiClick() {
       Poruka(TVrstaPoruke::Greska, greska);
       return;
     }
+    datoteka_ = putanja;
     panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(putanja).fileName());
   });
 }
@@ -931,9 +945,22 @@ void TFormGlavna::NoviClick() {
   Naredba([this] {
     ZadaniUlaz(Ulaz);
     PrikaziUlaz(Ulaz);
+    datoteka_.clear();
     PostaviIzvjestajPocetni();
     for (QLabel* p : panel_) p->clear();
     PageControl1->setCurrentWidget(Lemvara);
+  });
+}
+
+void TFormGlavna::ProjektClick() {
+  Naredba([this] {
+    TProjektDijalog dijalog(projekt_, this);
+    if (!dijalozi_->Dijalog(dijalog)) return;
+    TProjekt novi = dijalog.Projekt();
+    if (novi == projekt_) return;
+    // The report prints it and the input mark covers it: as an input change.
+    projekt_ = std::move(novi);
+    OznaciPromjenu();
   });
 }
 

@@ -30,6 +30,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -65,6 +66,8 @@ class TDijalozi {
   // Shows the finished document at `putanja` in the desktop's application
   // for it and returns without waiting; a failure to show it is ignored.
   virtual void OtvoriDokument(const QString& putanja) = 0;
+  // Runs a prepared dialog of the window modally; true when it is accepted.
+  virtual bool Dijalog(QDialog& dijalog);
 };
 
 // The platform's modal message boxes and file dialogs.
@@ -113,6 +116,7 @@ class TFormGlavna : public QMainWindow {
   void NoviClick();       // File, "Novi"
   void OtvoriClick();     // File, "Otvori..."
   void SpremiClick();     // File, "Spremi..."
+  void ProjektClick();    // File, "Podaci o projektu…"
   void IzlazClick();      // File, "Izlaz"
   void OProgramuClick();  // Pomoć, "O programu..."
   void UputeClick();      // Pomoć, "Upute..."
@@ -238,4 +242,13 @@ class TFormGlavna : public QMainWindow {
   lemvara::TUlaz Ulaz;
   lemvara::TRezultat Rezultat;
   bool RezultatAktualan = false;
+
+  // The project data has no control of its own: the dialog edits this copy,
+  // which ProcitajUlaz puts into every input read and PrikaziUlaz replaces.
+  lemvara::TProjekt projekt_;
+  QAction* mnProjekt = nullptr;  // File, "Podaci o projektu…"
+  // The input file last opened or saved; empty after New and at start.
+  QString datoteka_;
+  // When the shown result was calculated, for the Word report.
+  lemvara::TDatum vrijemeProracuna_;
 };

@@ -26,7 +26,7 @@ constexpr const char* kPomoc =
     "Proračun lemvare za svaku ulaznu datoteku (.lmv); \"-\" čita standardni ulaz.\n"
     "\n"
     "  (bez opcije)  ispisuje tekstualni izvještaj proračuna\n"
-    "  --fields      ispisuje 230 polja predloška, jedno ime=vrijednost po retku\n"
+    "  --fields      ispisuje sva polja predloška, jedno ime=vrijednost po retku\n"
     "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
     "  --template P  predložak za --docx (zadano: " LEMVARA_IME_PREDLOSKA
@@ -160,6 +160,11 @@ void PisiUlaz(JsonPisac& j, const TUlaz& u) {
     }
     j.Polje(b.Kljuc, u.*b.Clan);
   }
+  // The project data last, as in the record, one object keyed as in files.
+  j.Kljuc("Projekt");
+  j.Otvori();
+  for (const TTekstProjekta& t : TekstoviProjekta) j.Polje(t.Kljuc, u.Projekt.*t.Clan);
+  j.Zatvori();
   j.Zatvori();
 }
 
@@ -283,7 +288,7 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       case Nacin::Polja: {
         if (!prvi) izlaz << "\n";
         std::vector<std::string> polja;
-        PopuniPolja(u, r, polja, simboli);
+        PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
         for (const std::string& p : polja) izlaz << p << "\n";
         break;
       }
@@ -292,7 +297,7 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         break;
       case Nacin::Word: {
         std::vector<std::string> polja;
-        PopuniPolja(u, r, polja, simboli);
+        PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
         std::string greska;
         if (!CreateWordReport(predlozak, izlazDocx, polja, greska)) {
           greske << ime << ": " << BezCR(greska) << "\n";

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "uDatoteka.h"
+#include "uOznaka.h"
 #include "uVrijednosti.h"
 
 using namespace lemvara;
@@ -456,9 +458,12 @@ TEST_F(Izvjestaj, DefaultInputGivesTheReferenceFields) {
     EXPECT_NE(std::find(p.begin(), p.end(), e), p.end()) << e;
   }
 
-  // Every entry, in order, as one golden file (one entry per line).
+  // Every entry of this unit, in order, as one golden file (one entry per
+  // line): the first layout's entries, then the added ones. The template's
+  // fixed numbers at the end are its own unit's.
+  static_assert(BrojOsnovnihPolja == 230);
   std::string sve;
-  for (const std::string& e : p) sve += e + "\n";
+  for (std::size_t i = 0; i < p.size() - BrojPoljaPredloska; ++i) sve += p[i] + "\n";
   UsporediSaZlatnim(sve, "polja_zadana_hr.txt");
 }
 
@@ -476,7 +481,8 @@ TEST_F(Izvjestaj, FieldNamesAreFixedDistinctAndIndependentOfTheResult) {
   }
   EXPECT_EQ(bezVelicine.size(), static_cast<std::size_t>(BrojPolja));
   EXPECT_EQ(zadana.front(), "naslov");
-  EXPECT_EQ(zadana.back(), "zakljucak");
+  EXPECT_EQ(zadana[BrojOsnovnihPolja - 1], "zakljucak");
+  EXPECT_EQ(zadana[BrojOsnovnihPolja], "investitor");
 
   // Every check failing, another class and a title holding "=": same names.
   TUlaz u2 = u;
@@ -567,7 +573,7 @@ TEST_F(Izvjestaj, EveryNumberInputWithAFieldIsWrittenOnceByItsCode) {
     EXPECT_EQ(Vrijednost(p, std::string(b.Polje)), FormatirajBroj(b.Kod, u.*b.Clan, Hr)) << ime;
   }
   EXPECT_EQ(sPoljem, BrojPoljaUlaza);
-  EXPECT_EQ(p.size(), static_cast<std::size_t>(BrojOstalihPolja + BrojPoljaUlaza));
+  EXPECT_EQ(p.size(), static_cast<std::size_t>(BrojPolja));
 }
 
 TEST_F(Izvjestaj, TheSevenChecksFeedTheCheckLinesSummaryAndConclusions) {
@@ -596,6 +602,130 @@ TEST_F(Izvjestaj, TheSevenChecksFeedTheCheckLinesSummaryAndConclusions) {
   EXPECT_EQ(Vrijednost(p, "sV"), "NE ZADOVOLJAVA");
   EXPECT_EQ(Vrijednost(p, "zakI").find("Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet trenutnog "),
             0u);
+}
+
+TEST_F(Izvjestaj, ProjectDataContextAndMarkFields) {
+  u.Projekt.Investitor = "Grad Županja";
+  u.Projekt.Gradjevina = "Dvorana \"Ćiro\" = sport";
+  u.Projekt.Projektant = "Đuro Ćorić, mag. ing. aedif.";
+  u.Projekt.Kontrolirao = "Ž. Š.";
+  auto p = PopuniPolja(u, r, Hr, TDatum{5, 3, 2027, 7, 9}, "/home/ana/projekti/hala 1.lmv");
+  for (const TTekstProjekta& t : TekstoviProjekta) {
+    EXPECT_EQ(Vrijednost(p, std::string(t.Polje)), u.Projekt.*t.Clan) << t.Polje;
+  }
+  EXPECT_EQ(Vrijednost(p, "verzija").rfind("Lemvara ", 0), 0u);
+  EXPECT_GT(Vrijednost(p, "verzija").size(), std::string("Lemvara ").size());
+  EXPECT_EQ(Vrijednost(p, "datoteka"), "hala 1.lmv");
+  EXPECT_EQ(Vrijednost(p, "vrijeme"), "05.03.2027. 07:09");
+  EXPECT_EQ(Vrijednost(p, "datum"), "05.03.2027.");
+
+  // The mark is the start of the SHA-256 of the file's bytes: it follows
+  // every input, project data included, and nothing else.
+  const std::string oznaka = Vrijednost(p, "oznakaUlaza");
+  EXPECT_EQ(oznaka, Sha256Hex(SadrzajUlaza(u)).substr(0, 12));
+  EXPECT_EQ(oznaka.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, En, TDatum{1, 1, 2030}, "-"), "oznakaUlaza"), oznaka);
+  TUlaz drugi = u;
+  drugi.Projekt.Kontrolirao = "Ž. Š";
+  EXPECT_NE(OznakaUlaza(drugi), oznaka);
+
+  // The callers' own names of an input that has no file.
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, Hr, Datum), "datoteka"), "(nespremljeno)");
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, Hr, Datum, "(standardni ulaz)"), "datoteka"),
+            "(standardni ulaz)");
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, Hr, Datum, "zadano.lmv"), "datoteka"), "zadano.lmv");
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, Hr, Datum), "investitor"), "Grad Županja");
+  ZadaniUlaz(u);
+  EXPECT_EQ(Vrijednost(PopuniPolja(u, r, Hr, Datum), "investitor"), "");
+}
+
+TEST(Sha256Hex, KnownVectors) {
+  EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // Two blocks, and a NUL byte that must not end the input.
+  EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_NE(Sha256Hex(std::string("a\0b", 3)), Sha256Hex("a"));
+}
+
+// The settings, self-weight and uplift sentences, each way, computed by the
+// calculation so that a sentence never contradicts its numbers.
+TEST_F(Izvjestaj, SettingsSelfWeightAndUpliftSentencesEachWay) {
+  struct Slucaj {
+    const char* ime;
+    bool vlastita;
+    bool pridrzan;
+    double wMinus;
+    const TSimboli* simboli;
+  };
+  for (const Slucaj& c : {Slucaj{"defaults", true, false, -1.39, &Hr},
+                          Slucaj{"no self-weight, restrained", false, true, -1.39, &En},
+                          Slucaj{"no uplift", true, false, -0.1, &Hr}}) {
+    SCOPED_TRACE(c.ime);
+    ZadaniUlaz(u);
+    u.VlastitaTezina = c.vlastita;
+    u.GornjiRubPridrzan = c.pridrzan;
+    u.wMinus = c.wMinus;
+    const TProracun pr = Proracunaj(u);
+    ASSERT_TRUE(pr.Uspjeh()) << pr.Poruka;
+    r = pr.Rezultat;
+    const TSimboli& s = *c.simboli;
+    const auto p = PopuniPolja(u, r, s, Datum);
+    const auto v = [&](const char* ime) { return Vrijednost(p, ime); };
+
+    EXPECT_EQ(v("pridrzanje"),
+              c.pridrzan ? "gornji rub bočno pridržan" : "gornji rub bočno nepridržan");
+    EXPECT_EQ(v("vlastitaTezina"), c.vlastita ? "uključena" : "nije uključena");
+    if (c.vlastita) {
+      // b and h in m, so 10⁻³ turns N/m into kN/m: the formula gives gvl.
+      const double b = r.bmm / 1000, h = r.hmm / 1000;
+      EXPECT_NEAR(r.Materijal.rhomean * 9.81 * b * h * 1e-3, r.gvl, 1e-12);
+      EXPECT_EQ(v("gvlRedak"),
+                "g_vl = ρ_mean · " + FormatirajBroj(2, 9.81, s) + " · b · h · 10⁻³ = " +
+                    FormatirajBroj(0, r.Materijal.rhomean, s) + " · " + FormatirajBroj(2, 9.81, s) +
+                    " · " + FormatirajBroj(3, b, s) + " · " + FormatirajBroj(3, h, s) +
+                    " · 10⁻³ = " + FormatirajBroj(3, r.gvl, s) + " kN/m (b, h u m)");
+    } else {
+      EXPECT_EQ(r.gvl, 0);
+      EXPECT_EQ(v("gvlRedak"), "Vlastita težina lemvare nije uključena u proračun.");
+    }
+
+    const double qz = r.Kombinacije[4].qz;
+    if (qz < 0) {
+      ASSERT_GT(r.Fodiz, 0);
+      EXPECT_NEAR(-qz * r.Lmm / 1000 / 2, r.Fodiz, 1e-12);
+      const std::string sila = "F_t,d = " + FormatirajBroj(2, r.Fodiz, s) + " kN po osloncu";
+      EXPECT_EQ(v("odizanjeRedak"), "F_t,d = |q_z,d| · L / 2 = " + FormatirajBroj(3, -qz, s) +
+                                        " · " + FormatirajBroj(2, r.Lmm / 1000, s) + " / 2 = " +
+                                        FormatirajBroj(2, r.Fodiz, s) + " kN po osloncu");
+      EXPECT_EQ(v("sidrenje"), sila);
+      EXPECT_EQ(v("zakljucakOdizanje"),
+                "Lemvaru je potrebno usidriti protiv odizanja silom " + sila + ".");
+    } else {
+      for (const TKombinacija& k : r.Kombinacije) EXPECT_GE(k.qz, 0) << k.Naziv;
+      EXPECT_EQ(r.Fodiz, 0);
+      EXPECT_EQ(v("odizanjeRedak"),
+                "Nema odizanja: q_z,d nije negativan ni u jednoj kombinaciji, sidrenje nije "
+                "potrebno.");
+      EXPECT_EQ(v("sidrenje"), "nije potrebno");
+      EXPECT_EQ(v("zakljucakOdizanje"), "Sidrenje protiv odizanja nije potrebno.");
+    }
+  }
+}
+
+TEST_F(Izvjestaj, FailureMarksFollowEachCheck) {
+  r.etaV = 1.5;
+  r.etaI = 1.01;
+  r.etaN = 0.5;
+  r.etaC90 = std::numeric_limits<double>::quiet_NaN();
+  const auto p = Polja();
+  for (const TProvjera& pr : Provjere(r)) {
+    EXPECT_EQ(Vrijednost(p, "x" + std::string(pr.Oznaka)), pr.Zadovoljava ? "" : "✗") << pr.Oznaka;
+  }
+  EXPECT_EQ(Vrijednost(p, "xV"), "✗");
+  EXPECT_EQ(Vrijednost(p, "xC"), "✗");
+  EXPECT_EQ(Vrijednost(p, "xM"), "");
+  EXPECT_EQ(Vrijednost(p, "xN"), "");
 }
 
 TEST(DatumPolja, TwoDigitDayAndMonthFourDigitYearUnderAnySymbols) {

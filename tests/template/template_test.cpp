@@ -175,8 +175,9 @@ TEST_F(TemplateTest, FieldListNamesMatchTheTemplate) {
   ASSERT_EQ(poruka, "");
   std::vector<std::string> polja;
   PopuniPolja(u, r, polja, TSimboli{}, TDatum{5, 3, 2027});
-  ASSERT_EQ(polja.size(), kImenaPolja.size());
-  for (size_t i = 0; i < polja.size(); ++i) {
+  // The template's fields come first; later fields are added after them.
+  ASSERT_GE(polja.size(), kImenaPolja.size());
+  for (size_t i = 0; i < kImenaPolja.size(); ++i) {
     EXPECT_EQ(polja[i].substr(0, polja[i].find('=')), kImenaPolja[i]) << "entry " << i + 1;
   }
 }

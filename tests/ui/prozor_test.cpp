@@ -75,6 +75,7 @@ TEST_F(ProzorTest, MenusAndToolTipsAreThoseOfTheDesign) {
       {"Open1",      "Novi",             ""},
       {"Close1",     "Otvori...",        ""},
       {"Close2",     "Spremi...",        ""},
+      {"mnProjekt",  "Podaci o projektu…", ""},
       {"Exit2",      "Izlaz",            ""},
       {"mnProracun", "Proračun",         "F9"},
       {"mnWord",     "Rezultati u Word", "F10"},
@@ -122,7 +123,8 @@ TEST_F(ProzorTest, MenusAndToolTipsAreThoseOfTheDesign) {
   EXPECT_EQ(izbornici[0]->text(), "File");
   EXPECT_EQ(izbornici[1]->text(), "Alati");
   EXPECT_EQ(izbornici[2]->text(), QString::fromUtf8("Pomoć"));
-  EXPECT_EQ(stavke(K<QMenu>("About1")), (QStringList{"Open1", "Close1", "Close2", "Exit2"}));
+  EXPECT_EQ(stavke(K<QMenu>("About1")),
+            (QStringList{"Open1", "Close1", "Close2", "mnProjekt", "Exit2"}));
   EXPECT_EQ(stavke(K<QMenu>("Tools1")), (QStringList{"mnProracun", "mnWord"}));
   EXPECT_EQ(stavke(K<QMenu>("About2")), (QStringList{"About3", "Help1"}));
 }

@@ -108,7 +108,7 @@ class ShippedTemplate : public WordReportEndToEnd,
 
 TEST_P(ShippedTemplate, EveryPlaceholderIsFilledWithItsValue) {
   const std::vector<std::string> polja = DefaultFields(GetParam());
-  ASSERT_EQ(polja.size(), 230u);
+  ASSERT_EQ(polja.size(), static_cast<std::size_t>(BrojPolja));
   Write(out, "old report");
   std::string error;
 
@@ -131,9 +131,14 @@ TEST_P(ShippedTemplate, EveryPlaceholderIsFilledWithItsValue) {
     all += actual[i];
   }
   EXPECT_EQ(all.find('{'), std::string::npos);
+  // Every value whose placeholder the template has is in the report (which
+  // fields the template names is the template's own test).
+  std::string placeholders;
+  for (const std::string& text : SearchedTexts(LEMVARA_TEMPLATE_DOCX)) placeholders += text;
   for (const std::string& entry : polja) {
-    const std::string value = entry.substr(entry.find('=') + 1);
-    EXPECT_NE(all.find(value), std::string::npos) << entry;
+    const auto eq = entry.find('=');
+    if (placeholders.find("{" + entry.substr(0, eq) + "}") == std::string::npos) continue;
+    EXPECT_NE(all.find(entry.substr(eq + 1)), std::string::npos) << entry;
   }
 }
 

@@ -354,7 +354,7 @@ class PackageLoader {
     WalkSections(body, scope, rels, finalSeen, true);
     scope.Pop(mark);
     // The last section exists even when the body gives it no properties.
-    if (!finalSeen) pkg_.sections_.push_back(Inherit(SectionInfo()));
+    if (!finalSeen) AddSection(Inherit(SectionInfo()));
   }
 
   // Section properties in document order: those that end a paragraph, and
@@ -377,7 +377,7 @@ class PackageLoader {
                 std::size_t m3 = scope.Push(s);
                 QName sq = scope.Element(s);
                 if (sq.ns == Ns::kW && sq.local == "sectPr")
-                  pkg_.sections_.push_back(Inherit(ReadSectPr(s, scope, rels)));
+                  AddSection(Inherit(ReadSectPr(s, scope, rels)));
                 scope.Pop(m3);
               }
             }
@@ -385,7 +385,7 @@ class PackageLoader {
           }
         } else if (q.local == "sectPr") {
           if (isBody && !finalSeen) {
-            pkg_.sections_.push_back(Inherit(ReadSectPr(c, scope, rels)));
+            AddSection(Inherit(ReadSectPr(c, scope, rels)));
             finalSeen = true;
           }
         } else if (q.local == "sdt" || q.local == "sdtContent" || q.local == "customXml") {
@@ -394,6 +394,14 @@ class PackageLoader {
       }
       scope.Pop(mark);
     }
+  }
+
+  // Every field is searched for in each section's header and footer, so
+  // their number is bounded like the markup.
+  void AddSection(SectionInfo info) {
+    if (pkg_.sections_.size() >= kMaxSections)
+      Fail("dokument ima više od " + std::to_string(kMaxSections) + " odjeljaka");
+    pkg_.sections_.push_back(std::move(info));
   }
 
   SectionInfo ReadSectPr(pugi::xml_node sectPr, NsScope& scope,

@@ -33,6 +33,8 @@ inline constexpr std::uint64_t kMaxXmlNodes = 2'000'000;
 // Deepest element nesting of a part; the walks over a story recurse once
 // per level.
 inline constexpr int kMaxDepth = 256;
+// Most sections a document may have; real ones have a handful.
+inline constexpr std::size_t kMaxSections = 5'000;
 // Most entries a package may have.
 inline constexpr std::int64_t kMaxEntries = 100'000;
 

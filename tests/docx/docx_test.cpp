@@ -469,6 +469,8 @@ TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind)
     {"a million empty paragraphs twice over", withMain(document(Repeat("<w:p/>", 2'000'001)), "d.docx"),
                                                                                    "2000000 elemenata"},
     {"34 MiB of text in two parts", Slurp(Make(big, "e.docx")), "32 MiB"},
+    {"5001 sections",        withMain(document(Repeat("<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", 5001)), "k.docx"),
+                                                                                   "više od 5000 odjeljaka"},
     {"one part twice",       renamed("word/documenX.xml", main),                  "pojavljuje se više puta"},
     {"names differing in case", renamed("word/documenX.xml", "WORD/document.xml"), "pojavljuje se više puta"},
     {"bytes that are no UTF-8", withMain(document(P(R("a\xFF\xFE" "b"))), "f.docx"), "UTF-8"},

@@ -174,7 +174,7 @@ class PackageLoader {
     ReadRels(RelsNameOf(mainPart->name), FolderOf(mainPart->name), mainRels);
     CollectSections(*mainPart, mainRels);
 
-    pkg_.stories_[mainPart->name] = std::make_unique<Story>(mainPart);
+    pkg_.stories_[mainPart->name] = std::make_unique<Story>(mainPart, &pkg_.work_);
     // Names as the zip spells them, so that two references to one part in
     // different letter case name one story.
     for (SectionInfo& s : pkg_.sections_) {
@@ -185,7 +185,7 @@ class PackageLoader {
           if (!part) Fail("nedostaje dio " + *name);
           *name = part->name;
           if (!pkg_.stories_.count(part->name))
-            pkg_.stories_[part->name] = std::make_unique<Story>(part);
+            pkg_.stories_[part->name] = std::make_unique<Story>(part, &pkg_.work_);
         }
       }
     }

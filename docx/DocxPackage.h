@@ -35,6 +35,12 @@ inline constexpr std::uint64_t kMaxXmlNodes = 2'000'000;
 inline constexpr int kMaxDepth = 256;
 // Most sections a document may have; real ones have a handful.
 inline constexpr std::size_t kMaxSections = 5'000;
+// Work that the find-and-replace of one package may take, in units of
+// about a byte copied: every search pays for the text it scans, every
+// replacement for the paragraph it indexes anew. Filling a real report
+// takes a few million; a template whose fields sit in huge paragraphs
+// would take minutes without a bound.
+inline constexpr std::uint64_t kMaxFillWork = 400'000'000;
 // Most entries a package may have.
 inline constexpr std::int64_t kMaxEntries = 100'000;
 
@@ -75,12 +81,15 @@ std::vector<ReplacementPiece> PrepareReplacement(std::string_view value);
 // One story: the main text, or one header or footer part.
 class Story {
  public:
-  explicit Story(Part* part) : part_(part) {}
+  // `work` counts the work of every story of a package against
+  // kMaxFillWork.
+  Story(Part* part, std::uint64_t* work) : part_(part), work_(work) {}
   const std::string& Name() const { return part_->name; }
 
   // Replaces matches of `find` (mode 0: none, 1: the first, 2: every one)
   // and returns whether there was a match. An empty or malformed `find`
-  // matches nothing.
+  // matches nothing. Raises WordRefusedError when the package's work would
+  // exceed kMaxFillWork.
   bool Execute(std::string_view find, const std::vector<ReplacementPiece>& replacement, int mode);
 
   // Plain text: paragraphs ended by "\r", tabs "\t", breaks "\v" / "\f".
@@ -93,7 +102,10 @@ class Story {
   std::vector<std::uint32_t> Candidates(std::string_view find) const;
   std::uint32_t GramHash(const char* s) const;
 
+  void AddWork(std::uint64_t units);
+
   Part* part_;
+  std::uint64_t* work_;
   bool indexed_ = false;
   // A deque: a story of a million paragraphs grows it without copying.
   std::deque<IndexedParagraph> paragraphs_;
@@ -139,6 +151,7 @@ class Package {
   std::map<std::string, std::unique_ptr<Part>> parts_;
   std::map<std::string, std::unique_ptr<Story>> stories_;
   std::vector<SectionInfo> sections_;
+  std::uint64_t work_ = 0;  // of find-and-replace, see kMaxFillWork
   friend class PackageLoader;
 };
 

@@ -343,8 +343,17 @@ void Story::IndexGrams(std::uint32_t id) {
   }
 }
 
+void Story::AddWork(std::uint64_t units) {
+  *work_ += units;
+  if (*work_ > kMaxFillWork)
+    throw WordRefusedError(
+        "Predložak je presložen za popunjavanje: polja se nalaze u prevelikim odlomcima.");
+}
+
 void Story::Reindex(std::uint32_t id) {
   IndexedParagraph& para = paragraphs_[id];
+  // Copying the text, and walking the markup at some tens of bytes a node.
+  AddWork(para.text.size() + 32 * para.segments.size());
   // The root's declarations, however many, are bound once per story.
   const std::size_t mark = rootScope_.Mark();
   rootScope_.PushAncestorsBelow(para.p, part_->xml.document_element());
@@ -382,6 +391,7 @@ bool Story::Execute(std::string_view find, const std::vector<ReplacementPiece>& 
   std::vector<Match> matches;
   for (std::uint32_t id : Candidates(find)) {
     IndexedParagraph& para = paragraphs_[id];
+    AddWork(para.text.size() / 16 + 1);  // a scan is cheap, but not free
     matches.clear();
     for (std::size_t pos = para.text.find(find); pos != std::string::npos;
          pos = para.text.find(find, pos + find.size())) {

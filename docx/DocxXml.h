@@ -63,6 +63,7 @@ class NsScope {
         current_[b.prefix] = b.previous;
       }
       bindings_.pop_back();
+      cached_ = false;
     }
   }
 
@@ -79,8 +80,13 @@ class NsScope {
   // Namespace of a prefix; an unbound prefix, like an unbound default
   // namespace, is kOther.
   Ns Lookup(std::string_view prefix) const {
+    // Nearly every name of a part has the same prefix.
+    if (cached_ && prefix == cachedPrefix_) return cachedNs_;
     auto it = current_.find(prefix);
-    return it == current_.end() ? Ns::kOther : bindings_[it->second].ns;
+    cachedPrefix_ = prefix;
+    cachedNs_ = it == current_.end() ? Ns::kOther : bindings_[it->second].ns;
+    cached_ = true;
+    return cachedNs_;
   }
 
   // Element name; attributes without a prefix belong to no namespace.
@@ -94,6 +100,7 @@ class NsScope {
     auto [it, added] = current_.try_emplace(prefix, kNone);
     bindings_.push_back({prefix, ns, added ? kNone : it->second});
     it->second = bindings_.size() - 1;
+    cached_ = false;
   }
 
   QName Split(std::string_view name, bool useDefault) const {
@@ -111,6 +118,10 @@ class NsScope {
   std::vector<Binding> bindings_;
   // Index in bindings_ of the binding in force, per prefix.
   std::unordered_map<std::string_view, std::size_t> current_;
+  // The last look-up, valid until a binding comes or goes.
+  mutable bool cached_ = false;
+  mutable std::string_view cachedPrefix_;
+  mutable Ns cachedNs_ = Ns::kOther;
 };
 
 // Prefix (with its colon) of an element's name, "w:" for "w:t", "" for "t".

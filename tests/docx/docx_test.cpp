@@ -498,6 +498,18 @@ TEST_F(DocxTest, HostileTemplatesAreRefusedWithAClearErrorAndLeaveNothingBehind)
   }
 }
 
+TEST_F(DocxTest, FillingFieldsInHugeParagraphsStopsWithAClearError) {
+  // Each replacement indexes its paragraph anew: in one of 200000 runs,
+  // a few dozen fields would already take the time of a thousand reports.
+  auto doc = Open(Make(DocxEntries(P(R("{x}") + Repeat("<w:r><w:t/></w:r>", 200000)))));
+  try {
+    for (int i = 0; i < 100; ++i) ReplaceAll(doc->Content(), "{x}", "{x}");
+    ADD_FAILURE() << "no error";
+  } catch (const WordRefusedError& e) {
+    EXPECT_NE(std::string(e.what()).find("presložen"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(DocxTest, NestingAndDeclarationsOfRealDocumentsStillWork) {
   // Content controls and tables nested as deep as real documents go, and a
   // root that declares many prefixes, one of them rebound inside.

@@ -2,6 +2,7 @@
 // appear as a placeholder the find can match (whole, inside one text
 // element), no placeholder may name an unknown field, and the headers and
 // footers of at least two sections must carry placeholders of their own.
+// Also the package's pictures, and the typography of the fixed text.
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -20,36 +21,282 @@ namespace {
 
 // The field names in list order, as the template expects them.
 const std::vector<std::string> kImenaPolja = {
-    "naslov",  "datum",    "klasa",    "ku",       "b",         "h",         "bmm",     "hmm",
-    "alfa",    "L",        "Lmm",      "e",        "gM",        "g",         "s",       "wp",
-    "wm",      "trajS",    "trajW",    "gG",       "gGinf",     "gQ",        "psi0s",   "psi2s",
-    "psi0w",   "psi2w",    "fmk",      "ft0k",     "fc0k",      "fc90k",     "fvk",     "E0mean",
-    "E005",    "Gmean",    "rhok",     "rhomean",  "vrstaDrva", "khIzraz",   "khy",     "khz",
-    "kdef",    "km",       "kcr",      "kmod0",    "kmod1",     "kmod2",     "kmod3",   "kmod4",
-    "A",       "Wy",       "Wz",       "Iy",       "Iz",        "gvl",       "Gk",      "Qks",
-    "Qkwp",    "Qkwm",     "Gz",       "Gy",       "Sz",        "Sy",        "K1_opis", "K1_traj",
-    "K1_kmod", "K1_qz",    "K1_qy",    "K1_My",    "K1_Mz",     "K1_Vz",     "K1_Vy",   "K1_eM",
-    "K1_eV",   "K1_eL",    "K1_eC",    "K2_opis",  "K2_traj",   "K2_kmod",   "K2_qz",   "K2_qy",
-    "K2_My",   "K2_Mz",    "K2_Vz",    "K2_Vy",    "K2_eM",     "K2_eV",     "K2_eL",   "K2_eC",
-    "K3_opis", "K3_traj",  "K3_kmod",  "K3_qz",    "K3_qy",     "K3_My",     "K3_Mz",   "K3_Vz",
-    "K3_Vy",   "K3_eM",    "K3_eV",    "K3_eL",    "K3_eC",     "K4_opis",   "K4_traj", "K4_kmod",
-    "K4_qz",   "K4_qy",    "K4_My",    "K4_Mz",    "K4_Vz",     "K4_Vy",     "K4_eM",   "K4_eV",
-    "K4_eL",   "K4_eC",    "K5_opis",  "K5_traj",  "K5_kmod",   "K5_qz",     "K5_qy",   "K5_My",
-    "K5_Mz",   "K5_Vz",    "K5_Vy",    "K5_eM",    "K5_eV",     "K5_eL",     "K5_eC",   "mM",
-    "mM_kmod", "mM_My",    "mM_Mz",    "sigmy",    "sigmz",     "fmyd",      "fmzd",    "eta611",
-    "eta612",  "zakM",     "mV",       "mV_kmod",  "mV_Vz",     "mV_Vy",     "tauz",    "tauy",
-    "fvd",     "etaV",     "zakV",     "mL",       "lefIzraz",  "lef",       "sigcrit", "lamrel",
-    "kcrit",   "mL_sigmy", "mL_sigmz", "mL_fmyd",  "mL_fmzd",   "etaLTB",    "napLTB",  "zakLTB",
-    "mC",      "la",       "lef90",    "Aef90",    "Fc90",      "sigc90",    "fc90d",   "kc90",
-    "etaC90",  "zakC",     "K5_qzAbs", "odizanje", "Fodiz",     "uGzM",      "uGyM",    "uSzM",
-    "uSyM",    "uWzM",     "uGz",      "uGy",      "uSz",       "uSy",       "uWz",     "uWy",
-    "uG",      "uS",       "uW",       "uiq1z",    "uiq1y",     "uiq1",      "uiq2z",   "uiq2y",
-    "uiq2",    "uinstQ",   "uf1z",     "uf1y",     "uf1",       "uf2z",      "uf2y",    "uf2",
-    "ufin",    "varI",     "varF",     "gi",       "gn",        "gf",        "limI",    "limN",
-    "limF",    "etaI",     "etaN",     "etaF",     "zakI",      "zakN",      "zakF",    "pM",
-    "sM",      "pV",       "sV",       "pL",       "sL",        "pC",        "sC",      "pI",
-    "sI",      "pN",       "sN",       "pF",       "sF",        "zakljucak",
+    "naslov",
+    "datum",
+    "klasa",
+    "ku",
+    "b",
+    "h",
+    "bmm",
+    "hmm",
+    "alfa",
+    "L",
+    "Lmm",
+    "e",
+    "gM",
+    "g",
+    "s",
+    "wp",
+    "wm",
+    "trajS",
+    "trajW",
+    "gG",
+    "gGinf",
+    "gQ",
+    "psi0s",
+    "psi2s",
+    "psi0w",
+    "psi2w",
+    "fmk",
+    "ft0k",
+    "fc0k",
+    "fc90k",
+    "fvk",
+    "E0mean",
+    "E005",
+    "Gmean",
+    "rhok",
+    "rhomean",
+    "vrstaDrva",
+    "khIzraz",
+    "khy",
+    "khz",
+    "kdef",
+    "km",
+    "kcr",
+    "kmod0",
+    "kmod1",
+    "kmod2",
+    "kmod3",
+    "kmod4",
+    "A",
+    "Wy",
+    "Wz",
+    "Iy",
+    "Iz",
+    "gvl",
+    "Gk",
+    "Qks",
+    "Qkwp",
+    "Qkwm",
+    "Gz",
+    "Gy",
+    "Sz",
+    "Sy",
+    "K1_opis",
+    "K1_traj",
+    "K1_kmod",
+    "K1_qz",
+    "K1_qy",
+    "K1_My",
+    "K1_Mz",
+    "K1_Vz",
+    "K1_Vy",
+    "K1_eM",
+    "K1_eV",
+    "K1_eL",
+    "K1_eC",
+    "K2_opis",
+    "K2_traj",
+    "K2_kmod",
+    "K2_qz",
+    "K2_qy",
+    "K2_My",
+    "K2_Mz",
+    "K2_Vz",
+    "K2_Vy",
+    "K2_eM",
+    "K2_eV",
+    "K2_eL",
+    "K2_eC",
+    "K3_opis",
+    "K3_traj",
+    "K3_kmod",
+    "K3_qz",
+    "K3_qy",
+    "K3_My",
+    "K3_Mz",
+    "K3_Vz",
+    "K3_Vy",
+    "K3_eM",
+    "K3_eV",
+    "K3_eL",
+    "K3_eC",
+    "K4_opis",
+    "K4_traj",
+    "K4_kmod",
+    "K4_qz",
+    "K4_qy",
+    "K4_My",
+    "K4_Mz",
+    "K4_Vz",
+    "K4_Vy",
+    "K4_eM",
+    "K4_eV",
+    "K4_eL",
+    "K4_eC",
+    "K5_opis",
+    "K5_traj",
+    "K5_kmod",
+    "K5_qz",
+    "K5_qy",
+    "K5_My",
+    "K5_Mz",
+    "K5_Vz",
+    "K5_Vy",
+    "K5_eM",
+    "K5_eV",
+    "K5_eL",
+    "K5_eC",
+    "mM",
+    "mM_kmod",
+    "mM_My",
+    "mM_Mz",
+    "sigmy",
+    "sigmz",
+    "fmyd",
+    "fmzd",
+    "eta611",
+    "eta612",
+    "zakM",
+    "mV",
+    "mV_kmod",
+    "mV_Vz",
+    "mV_Vy",
+    "tauz",
+    "tauy",
+    "fvd",
+    "etaV",
+    "zakV",
+    "mL",
+    "lefIzraz",
+    "lef",
+    "sigcrit",
+    "lamrel",
+    "kcrit",
+    "mL_sigmy",
+    "mL_sigmz",
+    "mL_fmyd",
+    "mL_fmzd",
+    "etaLTB",
+    "napLTB",
+    "zakLTB",
+    "mC",
+    "la",
+    "lef90",
+    "Aef90",
+    "Fc90",
+    "sigc90",
+    "fc90d",
+    "kc90",
+    "etaC90",
+    "zakC",
+    "K5_qzAbs",
+    "odizanje",
+    "Fodiz",
+    "uGzM",
+    "uGyM",
+    "uSzM",
+    "uSyM",
+    "uWzM",
+    "uGz",
+    "uGy",
+    "uSz",
+    "uSy",
+    "uWz",
+    "uWy",
+    "uG",
+    "uS",
+    "uW",
+    "uiq1z",
+    "uiq1y",
+    "uiq1",
+    "uiq2z",
+    "uiq2y",
+    "uiq2",
+    "uinstQ",
+    "uf1z",
+    "uf1y",
+    "uf1",
+    "uf2z",
+    "uf2y",
+    "uf2",
+    "ufin",
+    "varI",
+    "varF",
+    "gi",
+    "gn",
+    "gf",
+    "limI",
+    "limN",
+    "limF",
+    "etaI",
+    "etaN",
+    "etaF",
+    "zakI",
+    "zakN",
+    "zakF",
+    "pM",
+    "sM",
+    "pV",
+    "sV",
+    "pL",
+    "sL",
+    "pC",
+    "sC",
+    "pI",
+    "sI",
+    "pN",
+    "sN",
+    "pF",
+    "sF",
+    "zakljucak",
+    // Project data, program and input identity, input switches, the uplift
+    // lines and the failure marks.
+    "investitor",
+    "gradjevina",
+    "lokacija",
+    "zop",
+    "brojprojekta",
+    "projektant",
+    "brojovlastenja",
+    "kontrolirao",
+    "verzija",
+    "datoteka",
+    "vrijeme",
+    "oznakaUlaza",
+    "pridrzanje",
+    "vlastitaTezina",
+    "gvlRedak",
+    "odizanjeRedak",
+    "sidrenje",
+    "zakljucakOdizanje",
+    "xM",
+    "xV",
+    "xL",
+    "xC",
+    "xI",
+    "xN",
+    "xF",
+    // The template's fixed numbers (DodajPoljaPredloska).
+    "c981",
+    "c078",
+    "c15",
+    "c12",
+    "c09",
+    "c02",
+    "c13",
+    "c01",
+    "c11",
 };
+
+// Fields the template leaves out on purpose: another field prints the same in
+// a form that is true in every case (the size-factor and effective-length
+// rules as formulas with the coefficient fields, the k_crit rule as a
+// sentence true for either edge, the self-weight and the uplift as whole
+// lines that say when there is none).
+const std::set<std::string> kNeispisana = {"khIzraz", "lefIzraz", "napLTB",
+                                           "gvl",     "odizanje", "Fodiz"};
 
 const char* const kNsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const kNsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -139,13 +386,13 @@ class TemplateTest : public ::testing::Test {
 std::map<std::string, std::string>* TemplateTest::dijelovi_ = nullptr;
 
 TEST_F(TemplateTest, EveryFieldIsAPlaceholderWithinOneTextElement) {
-  ASSERT_EQ(kImenaPolja.size(), 230u);
+  ASSERT_EQ(kImenaPolja.size(), 264u);
   const std::vector<std::string> tekstovi = Tekstovi();
   for (const std::string& ime : kImenaPolja) {
     const std::string ph = "{" + ime + "}";
     bool found = false;
     for (const std::string& t : tekstovi) found = found || t.find(ph) != std::string::npos;
-    EXPECT_TRUE(found) << ph << " is not in the template";
+    EXPECT_EQ(found, !kNeispisana.count(ime)) << ph;
   }
 }
 
@@ -161,7 +408,7 @@ TEST_F(TemplateTest, EveryPlaceholderNamesAKnownField) {
       ++broj;
     }
   }
-  EXPECT_GE(broj, 230);
+  EXPECT_GE(broj, 260);
 }
 
 // The report's field list must use the names the template expects, in order,
@@ -222,6 +469,61 @@ TEST_F(TemplateTest, TwoSectionsHaveOwnPrimaryHeaderAndFooterWithPlaceholders) {
   }
   EXPECT_GE(sekcije, 2);
   EXPECT_GE(vlastite, 2);
+}
+
+// Every picture the main part refers to is in the package, under a content
+// type; Word refuses a package without either.
+TEST_F(TemplateTest, PicturesArePartsWithAContentType) {
+  std::set<std::string> slike;
+  for (pugi::xml_node rel : docs_["word/_rels/document.xml.rels"].document_element().children()) {
+    const std::string tip = rel.attribute("Type").value();
+    if (tip.ends_with("/image"))
+      slike.insert(std::string("word/") + rel.attribute("Target").value());
+  }
+  EXPECT_EQ(slike.size(), 2u) << "the static system and the section";
+  std::set<std::string> prosirenja;
+  for (pugi::xml_node d : docs_["[Content_Types].xml"].document_element().children()) {
+    if (Lokalno(d.name()) == "Default") prosirenja.insert(d.attribute("Extension").value());
+  }
+  for (const std::string& s : slike) {
+    ASSERT_TRUE(dijelovi_->count(s)) << s;
+    EXPECT_EQ(dijelovi_->at(s).substr(1, 3), "PNG") << s;
+    EXPECT_TRUE(prosirenja.count(s.substr(s.rfind('.') + 1))) << s;
+  }
+}
+
+// The fixed text as typeset: a no-break space before "%" and before "≤", no
+// hyphen standing for a dash or a minus, no ASCII subscript ("k_h"), and
+// table rows that do not split across pages.
+TEST_F(TemplateTest, FixedTextIsTypeset) {
+  const std::string nbsp = "\xC2\xA0";
+  for (std::string t : Tekstovi()) {
+    // Placeholders are the fields' business.
+    for (size_t o; (o = t.find('{')) != std::string::npos;) t.erase(o, t.find('}', o) - o + 1);
+    EXPECT_EQ(t.find(" %"), std::string::npos) << t;
+    EXPECT_EQ(t.find(" \xE2\x89\xA4"), std::string::npos) << "space before \u2264: " << t;
+    EXPECT_EQ(t.find(" - "), std::string::npos) << t;
+    EXPECT_EQ(t.find('_'), std::string::npos) << t;
+    if (t.find('%') != std::string::npos && t.find('%') > 0) {
+      EXPECT_EQ(t.substr(t.find('%') - 2, 2), nbsp) << t;
+    }
+  }
+  int redaka = 0;
+  std::vector<pugi::xml_node> stack{docs_["word/document.xml"].document_element()};
+  while (!stack.empty()) {
+    pugi::xml_node n = stack.back();
+    stack.pop_back();
+    for (pugi::xml_node c : n.children()) stack.push_back(c);
+    if (!JeW(n, "tr")) continue;
+    ++redaka;
+    bool cijeli = false;
+    for (pugi::xml_node p : n.children()) {
+      if (!JeW(p, "trPr")) continue;
+      for (pugi::xml_node c : p.children()) cijeli = cijeli || JeW(c, "cantSplit");
+    }
+    EXPECT_TRUE(cijeli) << "a table row without cantSplit";
+  }
+  EXPECT_GT(redaka, 50);
 }
 
 }  // namespace

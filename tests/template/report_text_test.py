@@ -1,0 +1,182 @@
+"""Fills the shipped template through the command line for a handful of
+inputs and reads the reports back with python-docx: no placeholder left,
+the uplift and failure lines true to each input, the program and input
+identity in every footer, one decimal symbol in the whole document.
+
+Usage: report_text_test.py LEMVARA-CLI
+Exit status 77 (skipped) without the docx module or without any of the
+locales the decimal check needs."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+try:
+    import docx
+except ImportError:
+    print("python-docx is not installed")
+    sys.exit(77)
+
+CLI = sys.argv[1]
+
+PROJEKT = (
+    "[Projekt]\r\nInvestitor=Grad Zagreb\r\nGradjevina=Dječji vrtić\r\n"
+    "Lokacija=Zagreb\r\nZOP=ZOP-17/2026\r\nBrojProjekta=TD 42/26\r\n"
+    "Projektant=Ivana Horvat, mag. ing. aedif.\r\nBrojOvlastenja=G 1234\r\n"
+    "Kontrolirao=Marko Kovač, dipl. ing. građ.\r\n"
+)
+# name -> file text; the defaults lift off the roof in K5.
+ULAZI = {
+    "zadano": "[Lemvara]\r\nNaslov=Proračun lemvare\r\n" + PROJEKT,
+    "pada": "[Lemvara]\r\nNaslov=Ne prolazi\r\nKlasa=C16\r\nb=8\r\nh=10\r\nL=450\r\n",
+    "bez_odizanja": "[Lemvara]\r\nNaslov=Bez odizanja\r\nwMinus=-0.2\r\nb=14\r\nh=20\r\nL=400\r\n",
+    "bez_vlastite": "[Lemvara]\r\nNaslov=Ravni krov\r\nalfa=0\r\nVlastitaTezina=0\r\n"
+    "GornjiRubPridrzan=1\r\n",
+    "dugi_naslov": "[Lemvara]\r\nNaslov=" + "Krovište sportske dvorane, os A–F, " * 4
+    + "\r\nKlasa=GL24h\r\nb=10\r\nh=28\r\nL=750\r\n",
+}
+PROVJERE = "MVLCINF"
+NEISPUNJENO = "\u2717"
+
+pogreske = []
+
+
+def provjeri(uvjet, poruka):
+    if not uvjet:
+        pogreske.append(poruka)
+
+
+def tekst_tijela(d):
+    """Paragraph texts of the main story in document order, table cells
+    included."""
+    w = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+    out = []
+    for p in d.element.body.iter(w + "p"):
+        out.append("".join(t.text or "" for t in p.iter(w + "t")))
+    return out
+
+
+def dokument(put):
+    d = docx.Document(put)
+    tijelo = tekst_tijela(d)
+    podnozja = []
+    for s in d.sections:
+        podnozja.append("\n".join(p.text for p in s.footer.paragraphs))
+    zaglavlja = ["\n".join(p.text for p in s.header.paragraphs) for s in d.sections]
+    return d, tijelo, podnozja, zaglavlja
+
+
+def sazetak(d):
+    for t in d.tables:
+        if t.rows and t.rows[0].cells[0].text == "Provjera":
+            return t
+    return None
+
+
+# Clause numbers, dates and the version keep their dots in every language.
+NEBROJEVI = [
+    re.compile(r"\d{2}\.\d{2}\.\d{4}\."),
+    re.compile(r"^\d+(\.\d+)+ ", re.M),  # section numbers
+    re.compile(r"EN[\s\u00a0][\d-]+,[\s\u00a0]\d+(\.\d+)+"),
+    re.compile(r"Lemvara \d+\.\d+"),
+    re.compile(r"\d+(\.\d+)+\(\w+\)"),
+    re.compile(r"\(\d+(\.\d+)+\)"),
+    re.compile(r"(?<=[ (])\d+\.\d+(\.\d+)+"),
+    re.compile(r"(tablic[aeiu]|izraz|točk[aeiu])[\s\u00a0][A-Z]?\d+(\.\d+)+"),
+    # Subscripts printed after a symbol: E0,05, ψ2,1.
+    re.compile(r"(?<=[A-Za-z\u0370-\u03ff])\d+,\d+"),
+]
+
+
+def krivi_decimalni(tekst, decimalni):
+    """Numbers written with the other decimal symbol: a separator that is
+    not followed by exactly three digits cannot be a thousands group."""
+    for r in NEBROJEVI:
+        tekst = r.sub(" ", tekst)
+    drugi = "." if decimalni == "," else ","
+    return re.findall(r"\d" + re.escape(drugi) + r"(?:\d{1,2}|\d{4,})(?!\d)", tekst)
+
+
+def lokaliteti():
+    try:
+        izlaz = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    except OSError:
+        return []
+    imena = {l.strip().lower().replace("-", "") for l in izlaz.split()}
+    out = []
+    for ime, dec in (("en_US.UTF-8", "."), ("hr_HR.UTF-8", ",")):
+        if ime.lower().replace("-", "") in imena:
+            out.append((ime, dec))
+    return out
+
+
+def polja(ulaz, env):
+    r = subprocess.run([CLI, "--fields", ulaz], capture_output=True, text=True, env=env, check=True)
+    return dict(l.split("=", 1) for l in r.stdout.splitlines() if "=" in l)
+
+
+def main():
+    locs = lokaliteti()
+    if not locs:
+        print("neither en_US.UTF-8 nor hr_HR.UTF-8 is installed")
+        return 77
+    with tempfile.TemporaryDirectory() as tmp:
+        for loc, decimalni in locs:
+            env = dict(os.environ, LC_ALL=loc, LANG=loc)
+            for ime, sadrzaj in ULAZI.items():
+                ulaz = os.path.join(tmp, ime + ".lmv")
+                with open(ulaz, "w", encoding="utf-8") as f:
+                    f.write(sadrzaj)
+                izlaz = os.path.join(tmp, ime + ".docx")
+                subprocess.run([CLI, "--docx", izlaz, ulaz], env=env, check=True)
+                p = polja(ulaz, env)
+                d, tijelo, podnozja, zaglavlja = dokument(izlaz)
+                sve = "\n".join(tijelo + podnozja + zaglavlja)
+                gdje = f"{ime} ({loc})"
+
+                provjeri("{" not in sve, f"{gdje}: placeholder left: "
+                         + sve[sve.find("{"):sve.find("{") + 40])
+                provjeri("z = ·" not in sve and "y = ·" not in sve, f"{gdje}: formula without operand")
+                for pod in podnozja:
+                    for polje in ("verzija", "oznakaUlaza", "datoteka"):
+                        provjeri(p[polje] in pod, f"{gdje}: footer lacks {polje} {p[polje]!r}: {pod!r}")
+
+                # The anchorage: its force in the conclusion when the purlin
+                # lifts off, and never a zero force when it does not.
+                zakljucak = sve[sve.rfind("Zaključak"):]
+                nula = re.compile(r"=\s*0[.,]00\s*kN")
+                if ime == "bez_odizanja":
+                    provjeri(not nula.search(sve), f"{gdje}: an anchorage force of zero")
+                    provjeri("nije potrebno" in sve, f"{gdje}: no statement that no anchorage is needed")
+                else:
+                    provjeri(p["Fodiz"] + " kN" in zakljucak,
+                             f"{gdje}: conclusion lacks the anchorage force {p['Fodiz']}")
+
+                # A failure mark beside exactly the failed checks: in the
+                # summary table and at the head of each verdict box.
+                t = sazetak(d)
+                provjeri(t is not None, f"{gdje}: no summary table")
+                if t is not None:
+                    for i, k in enumerate(PROVJERE, start=1):
+                        pao = p["s" + k] != "ZADOVOLJAVA"
+                        oznaka = t.rows[i].cells[-1].text.strip()
+                        provjeri(oznaka == (NEISPUNJENO if pao else ""),
+                                 f"{gdje}: summary row {k} marked {oznaka!r}")
+                palih = sum(p["s" + k] != "ZADOVOLJAVA" for k in PROVJERE)
+                oznaka_u_tijelu = sum(1 for x in d.paragraphs if x.text.startswith(NEISPUNJENO))
+                provjeri(oznaka_u_tijelu == palih,
+                         f"{gdje}: {oznaka_u_tijelu} verdicts marked, {palih} failed")
+                if ime == "pada":
+                    provjeri(palih > 0, f"{gdje}: the failing input passes")
+
+                krivi = krivi_decimalni(sve, decimalni)
+                provjeri(not krivi, f"{gdje}: numbers with the other decimal symbol: {krivi[:8]}")
+    for e in pogreske:
+        print(e)
+    return 1 if pogreske else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

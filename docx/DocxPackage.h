@@ -40,7 +40,7 @@ inline constexpr std::size_t kMaxSections = 5'000;
 // replacement for the paragraph it indexes anew. Filling a real report
 // takes a few million; a template whose fields sit in huge paragraphs
 // would take minutes without a bound.
-inline constexpr std::uint64_t kMaxFillWork = 400'000'000;
+inline constexpr std::uint64_t kMaxFillWork = 200'000'000;
 // Most entries a package may have.
 inline constexpr std::int64_t kMaxEntries = 100'000;
 

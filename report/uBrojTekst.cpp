@@ -197,10 +197,11 @@ void DodajCijeli(std::string& out, int n) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
 }
 
-void DodajPostotak(std::string& out, double eta) {
+void DodajPostotak(std::string& out, double eta, std::string_view razmak) {
   static const TSimboli bezSimbola;  // "0" writes neither symbol
   DodajBroj(out, eta * 100, 0, Oblik::Fiksno, bezSimbola);
-  out += " %";
+  out += razmak;
+  out += '%';
 }
 
 void DodajIzraz(std::string& out, const TKombinacija& k, const TSimboli& s) {

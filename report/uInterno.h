@@ -14,7 +14,9 @@ namespace lemvara::interno {
 // Append the text that FormatirajBroj, PostotakTekst and IzrazKombinacije
 // return; those are thin calls of these.
 void DodajFormatirano(std::string& out, int kod, double v, const TSimboli& s);
-void DodajPostotak(std::string& out, double eta);
+// `razmak` goes between the number and "%": a space, or in the Word fields
+// a no-break space, so the sign never wraps onto a line of its own.
+void DodajPostotak(std::string& out, double eta, std::string_view razmak = " ");
 void DodajIzraz(std::string& out, const TKombinacija& k, const TSimboli& s);
 
 // Appends `n` in decimal digits, with no symbols.

@@ -17,6 +17,9 @@ namespace lemvara {
 
 using namespace interno;
 
+// A no-break space before "%" keeps the sign on the line of its number.
+constexpr std::string_view kRazmakPostotka = "\u00A0";
+
 namespace {
 
 // Appends "dd.mm.yyyy." whatever the symbols.
@@ -72,7 +75,7 @@ void DodajZakljucak(std::string& out, std::string_view fraza, const TRezultat& r
   out += ' ';
   out += fraza;
   out += ", iskoristivost ";
-  DodajPostotak(out, eta);
+  DodajPostotak(out, eta, kRazmakPostotka);
   out += Prolazi(eta) ? "." : ". Potrebno je povećati presjek ili kvalitetu drva.";
 }
 
@@ -160,7 +163,9 @@ class TPolja {
   }
   void Broj(std::string_view ime, int kod, double v) { DodajFormatirano(Novo(ime), kod, v, s_); }
   void Cijeli(std::string_view ime, int n) { DodajCijeli(Novo(ime), n); }
-  void Postotak(std::string_view ime, double eta) { DodajPostotak(Novo(ime), eta); }
+  void Postotak(std::string_view ime, double eta) {
+    DodajPostotak(Novo(ime), eta, kRazmakPostotka);
+  }
 
   // The number input `Clan` under the field name and precision code that
   // BrojeviUlaza gives it.
@@ -542,11 +547,11 @@ void PoljaSazetka(TPolja& p, const TRezultat& r,
   z += OcjenaTekst(r.etaMax);
   if (Prolazi(r.etaMax)) {
     z += " sve provjere GSN i GSU. Najveća iskoristivost: ";
-    DodajPostotak(z, r.etaMax);
+    DodajPostotak(z, r.etaMax, kRazmakPostotka);
     z += '.';
   } else {
     z += " (najveća iskoristivost ";
-    DodajPostotak(z, r.etaMax);
+    DodajPostotak(z, r.etaMax, kRazmakPostotka);
     z += "). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.";
   }
 }

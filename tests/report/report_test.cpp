@@ -314,17 +314,17 @@ TEST(ZakljucakProvjere, PassAndFailSentences) {
   r.Materijal.Naziv = "C24";
   EXPECT_EQ(ZakljucakProvjere("provjeru nosivosti na posmik", r, 0.234, Hr),
             "Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, "
-            "iskoristivost 23 %.");
+            "iskoristivost 23\u00A0%.");
   EXPECT_EQ(ZakljucakProvjere("provjeru nosivosti na posmik", r, GranicaIskoristenosti, Hr),
             "Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, "
-            "iskoristivost 100 %.");
+            "iskoristivost 100\u00A0%.");
   EXPECT_EQ(ZakljucakProvjere("uvjet konačnog progiba", r, 1.002, Hr),
             "Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet konačnog progiba, iskoristivost "
-            "100 %. Potrebno je povećati presjek ili kvalitetu drva.");
+            "100\u00A0%. Potrebno je povećati presjek ili kvalitetu drva.");
   r.bmm = 1200;
   r.Materijal.Naziv = "GL28h";
   EXPECT_EQ(ZakljucakProvjere("", r, 0.5, En),
-            "Presjek 1,200/140 mm (GL28h) zadovoljava , iskoristivost 50 %.");
+            "Presjek 1,200/140 mm (GL28h) zadovoljava , iskoristivost 50\u00A0%.");
 }
 
 TEST(DodajPolje, AppendsNameEqualsValueVerbatim) {
@@ -446,12 +446,12 @@ TEST_F(Izvjestaj, DefaultInputGivesTheReferenceFields) {
       "napLTB=Tlačni rub nije bočno pridržan - k_crit se računa prema izrazu (6.34).",
       "uWy=0,00",
       "varI=snijeg vodeće djelovanje",
-      "zakV=Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, iskoristivost 6 %.",
-      "zakN=Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet konačnog neto progiba, iskoristivost 119 %. Potrebno je povećati presjek ili kvalitetu drva.",
+      "zakV=Presjek 120/140 mm (C24) zadovoljava provjeru nosivosti na posmik, iskoristivost 6\u00A0%.",
+      "zakN=Presjek 120/140 mm (C24) NE ZADOVOLJAVA uvjet konačnog neto progiba, iskoristivost 119\u00A0%. Potrebno je povećati presjek ili kvalitetu drva.",
       "odizanje=U kombinaciji K5 rezultanta djeluje od krova (odizanje). Lemvaru je potrebno usidriti na svakom osloncu za proračunsku vlačnu silu Ft,d = 4,86 kN.",
-      "pN=119 %",
+      "pN=119\u00A0%",
       "sN=NE ZADOVOLJAVA",
-      "zakljucak=Lemvara presjeka 120/140 mm, klase C24, raspona L = 3.200 mm NE ZADOVOLJAVA (najveća iskoristivost 119 %). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.",
+      "zakljucak=Lemvara presjeka 120/140 mm, klase C24, raspona L = 3.200 mm NE ZADOVOLJAVA (najveća iskoristivost 119\u00A0%). Potrebno je povećati presjek, smanjiti raspon ili odabrati jaču klasu drva.",
   };
   // clang-format on
   for (const char* e : ocekivano) {
@@ -538,7 +538,7 @@ TEST_F(Izvjestaj, FieldValuesByCase) {
   EXPECT_EQ(Vrijednost(p, "varI"), "vjetar vodeće djelovanje");
   EXPECT_EQ(Vrijednost(p, "zakljucak"),
             "Lemvara presjeka 120/140 mm, klase C24, raspona L = 3.200 mm ZADOVOLJAVA sve "
-            "provjere GSN i GSU. Najveća iskoristivost: 85 %.");
+            "provjere GSN i GSU. Najveća iskoristivost: 85\u00A0%.");
 
   // Lateral-torsional buckling notes: uplift in the governing combination,
   // restrained top edge, restrained compression edge.
@@ -595,7 +595,10 @@ TEST_F(Izvjestaj, TheSevenChecksFeedTheCheckLinesSummaryAndConclusions) {
     EXPECT_NE(redak.find(" " + PostotakTekst(c.eta) + "   " + OcjenaTekst(c.eta) + " "),
               std::string::npos)
         << redak;
-    EXPECT_EQ(Vrijednost(p, "p" + std::string(c.Oznaka)), PostotakTekst(c.eta)) << c.Naziv;
+    // The Word fields keep "%" on the line of its number.
+    std::string postotak = PostotakTekst(c.eta);
+    postotak.replace(postotak.find(' '), 1, "\u00A0");
+    EXPECT_EQ(Vrijednost(p, "p" + std::string(c.Oznaka)), postotak) << c.Naziv;
     EXPECT_EQ(Vrijednost(p, "s" + std::string(c.Oznaka)), OcjenaTekst(c.eta)) << c.Naziv;
     EXPECT_EQ(Vrijednost(p, zakljucci[i]), ZakljucakProvjere(c.Fraza, r, c.eta, Hr)) << c.Naziv;
   }

@@ -340,9 +340,16 @@ TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
 
 std::string SadrzajUlaza(const TUlaz& u) {
   // A line break in a text would end its line and could smuggle in keys.
+  // Reading drops outer blanks and one pair of enclosing quotes, so a text
+  // that has either is written inside one more pair, to read back as it was.
   const auto uJednomRetku = [](std::string t) {
     std::replace_if(
         t.begin(), t.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const bool uNavodnicima =
+        t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front();
+    if (!t.empty() && (JeBjelina(t.front()) || JeBjelina(t.back()) || uNavodnicima)) {
+      t = '"' + t + '"';
+    }
     return t;
   };
   std::string naslov = uJednomRetku(u.Naslov);

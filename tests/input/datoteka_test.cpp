@@ -136,6 +136,34 @@ TEST(SadrzajUlaza, LineBreaksInTitleCannotAddKeys) {
   EXPECT_EQ(procitan.b, 12);
 }
 
+// Reading drops outer blanks and one pair of enclosing quotes; a text that
+// has either must still read back as it was written.
+TEST(SadrzajUlaza, TextsWithOuterBlanksOrQuotesReadBackAsTheyWere) {
+  // clang-format off
+  const struct { const char* tekst; const char* redak; } slucajevi[] = {
+      {"Krov",           "Naslov=Krov\r\n"},
+      {"'Krov'",         "Naslov=\"'Krov'\"\r\n"},
+      {"\"Krov\"",       "Naslov=\"\"Krov\"\"\r\n"},
+      {" Krov",          "Naslov=\" Krov\"\r\n"},
+      {"Krov\t",         "Naslov=\"Krov\t\"\r\n"},
+      {"''\tKrov=''",     "Naslov=\"''\tKrov=''\"\r\n"},
+      {"'Krov\"",        "Naslov='Krov\"\r\n"},
+      {"'",              "Naslov='\r\n"},
+      {"",               "Naslov=\r\n"},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) {
+    TUlaz u = Zadani();
+    u.Naslov = c.tekst;
+    u.Projekt.Investitor = c.tekst;
+    const std::string t = SadrzajUlaza(u);
+    EXPECT_NE(t.find(c.redak), std::string::npos) << c.tekst;
+    const TUlaz procitan = UlazIzSadrzaja(t);
+    EXPECT_EQ(procitan.Naslov, c.tekst);
+    EXPECT_EQ(procitan.Projekt.Investitor, c.tekst);
+  }
+}
+
 // ------------------------------------------------------------ Reading ----
 
 struct SlucajCitanja {

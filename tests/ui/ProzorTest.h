@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Udrvo.h"
@@ -256,5 +257,42 @@ class DatotekeTest : public ProzorTest {
     if (ponovljeno == TPonovljeno::NeMoze)                        \
       GTEST_SKIP() << "root cannot become an ordinary user here"; \
   } while (0)
+
+// A zip of `entries` (name, bytes), stored uncompressed.
+inline QByteArray SpremljeniZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+  auto crc32 = [](const QByteArray& d) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : d) {
+      c ^= static_cast<quint8>(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto le = [](QByteArray& out, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  QByteArray zip, directory;
+  for (const auto& [name, data] : entries) {
+    const quint32 crc = crc32(data), size = static_cast<quint32>(data.size());
+    const quint32 offset = static_cast<quint32>(zip.size());
+    const auto n = static_cast<quint32>(name.size());
+    le(zip, 0x04034b50u, 4), le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
+    le(zip, 0x21, 2), le(zip, crc, 4), le(zip, size, 4), le(zip, size, 4), le(zip, n, 2);
+    le(zip, 0, 2);
+    zip += name + data;
+    le(directory, 0x02014b50u, 4), le(directory, 20, 2), le(directory, 20, 2);
+    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0x21, 2);
+    le(directory, crc, 4), le(directory, size, 4), le(directory, size, 4), le(directory, n, 2);
+    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2);
+    le(directory, 0, 4), le(directory, offset, 4);
+    directory += name;
+  }
+  const auto count = static_cast<quint32>(entries.size());
+  const auto start = static_cast<quint32>(zip.size());
+  zip += directory;
+  le(zip, 0x06054b50u, 4), le(zip, 0, 2), le(zip, 0, 2), le(zip, count, 2), le(zip, count, 2);
+  le(zip, static_cast<quint32>(directory.size()), 4), le(zip, start, 4), le(zip, 0, 2);
+  return zip;
+}
 
 }  // namespace prozor_test

@@ -26,43 +26,6 @@ namespace {
 
 using namespace prozor_test;
 
-// A zip of `entries` (name, bytes), stored uncompressed.
-QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
-  auto crc32 = [](const QByteArray& d) {
-    quint32 c = 0xFFFFFFFFu;
-    for (const char ch : d) {
-      c ^= static_cast<quint8>(ch);
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-  };
-  auto le = [](QByteArray& out, quint32 v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  QByteArray zip, directory;
-  for (const auto& [name, data] : entries) {
-    const quint32 crc = crc32(data), size = static_cast<quint32>(data.size());
-    const quint32 offset = static_cast<quint32>(zip.size());
-    const auto n = static_cast<quint32>(name.size());
-    le(zip, 0x04034b50u, 4), le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
-    le(zip, 0x21, 2), le(zip, crc, 4), le(zip, size, 4), le(zip, size, 4), le(zip, n, 2);
-    le(zip, 0, 2);
-    zip += name + data;
-    le(directory, 0x02014b50u, 4), le(directory, 20, 2), le(directory, 20, 2);
-    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0x21, 2);
-    le(directory, crc, 4), le(directory, size, 4), le(directory, size, 4), le(directory, n, 2);
-    le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2), le(directory, 0, 2);
-    le(directory, 0, 4), le(directory, offset, 4);
-    directory += name;
-  }
-  const auto count = static_cast<quint32>(entries.size());
-  const auto start = static_cast<quint32>(zip.size());
-  zip += directory;
-  le(zip, 0x06054b50u, 4), le(zip, 0, 2), le(zip, 0, 2), le(zip, count, 2), le(zip, count, 2);
-  le(zip, static_cast<quint32>(directory.size()), 4), le(zip, start, 4), le(zip, 0, 2);
-  return zip;
-}
-
 class ProjektTest : public DatotekeTest {
  public:
   void SetUp() override {
@@ -90,9 +53,9 @@ class ProjektTest : public DatotekeTest {
         "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml."
         "document.main+xml\"/></Types>";
-    Zapisi(Put("program/Lemvara_predlozak.docx"), Zip({{"[Content_Types].xml", vrste},
-                                                       {"_rels/.rels", veze},
-                                                       {"word/document.xml", dokument}}));
+    Zapisi(Put("program/Lemvara_predlozak.docx"), SpremljeniZip({{"[Content_Types].xml", vrste},
+                                                                 {"_rels/.rels", veze},
+                                                                 {"word/document.xml", dokument}}));
     prozor->PostaviMapuPrograma(Put("program"));
   }
 

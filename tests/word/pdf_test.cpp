@@ -1,0 +1,300 @@
+// The report as PDF: one real conversion of the default input through
+// LibreOffice (skipped when it is missing), and the failures with stand-in
+// programs written by the tests: LibreOffice missing, its own failure, a
+// time-out and a cancel. Every case checks that nothing is left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "UPdf.h"
+#include "uProracun.h"
+#include "uVrijednosti.h"
+
+using namespace lemvara;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Write(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A shell script at `p` that may be run.
+void WriteScript(const fs::path& p, const std::string& body) {
+  Write(p, "#!/bin/sh\n" + body + "\n");
+  fs::permissions(p, fs::perms::owner_all);
+}
+
+// Standard output of `command` run by the shell.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* f = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    ::pclose(f);
+  }
+  return text;
+}
+
+// `text` with every run of blanks made one space.
+std::string OneSpaced(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+    if (!blank) {
+      out += c;
+    } else if (!out.empty() && out.back() != ' ') {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+std::string Quoted(const fs::path& p) {
+  std::string q = "'";
+  for (const char c : p.string()) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Whether the process `pid` has ended (gone, or a zombie about to be reaped).
+bool Ended(pid_t pid) {
+  const std::string stat = Read("/proc/" + std::to_string(pid) + "/stat");
+  if (stat.empty()) return true;
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+
+struct Default {
+  TUlaz u;
+  std::vector<std::string> fields;
+};
+
+Default DefaultReport() {
+  Default d;
+  ZadaniUlaz(d.u);
+  TRezultat r;
+  std::string poruka;
+  Proracunaj(d.u, r, poruka);
+  EXPECT_EQ(poruka, "");
+  PopuniPolja(d.u, r, d.fields, TSimboli{}, TDatum{5, 3, 2027});
+  return d;
+}
+
+class PdfReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lemvara_pdf_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    fs::create_directory(root / "tmp");
+    env.TempFolder = (root / "tmp").string();
+    env.Word.TempFolder = (root / "elsewhere").string();  // replaced by the private folder
+    env.Word.Sleep = [](std::chrono::milliseconds) {};
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  bool TempEmpty() const { return fs::is_empty(root / "tmp"); }
+
+  fs::path root;
+  TPdfEnvironment env;
+};
+
+// The default input through the real LibreOffice, to a path with blanks,
+// quotes and Croatian letters: the PDF holds the report's title, verdict and
+// version, declares PDF/A-2 and is the one file shown.
+TEST_F(PdfReport, RealConversionOfTheDefaultInput) {
+  if (FindOffice().empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  if (Output("command -v pdftotext").empty() || Output("command -v pdfinfo").empty())
+    GTEST_SKIP() << "poppler-utils is not installed";
+  const fs::path folder = root / "Mapa s razmakom čćžšđ";
+  fs::create_directory(folder);
+  const fs::path out = folder / "Izvještaj \"Lemvara\" 'krov' ČĆŽŠĐ.pdf";
+  Write(out, "earlier");
+  std::vector<std::string> shown;
+  env.Viewer = [&](const std::string& p) { shown.push_back(p); };
+  const Default d = DefaultReport();
+  std::string error = "stale";
+  ASSERT_TRUE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, out.string(), d.fields, error, env)) << error;
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(shown, std::vector<std::string>{out.string()});
+  EXPECT_TRUE(TempEmpty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+  const std::string text = OneSpaced(Output("pdftotext -enc UTF-8 " + Quoted(out) + " -"));
+  EXPECT_NE(text.find(OneSpaced(d.u.Naslov)), std::string::npos) << text;
+  EXPECT_NE(text.find("ZADOVOLJAVA"), std::string::npos) << text;
+  EXPECT_NE(text.find("Lemvara 0.1"), std::string::npos) << text;
+  const std::string meta = Output("pdfinfo -meta " + Quoted(out));
+  EXPECT_NE(meta.find("<pdfaid:part>2</pdfaid:part>"), std::string::npos) << meta;
+}
+
+// Without LibreOffice the message says what to install, before any work.
+TEST_F(PdfReport, LibreOfficeMissing) {
+  struct Case {
+    const char* name;
+    const char* office;  // LEMVARA_SOFFICE, null: unset
+    const char* path;    // PATH
+  } const cases[] = {
+      {"variable naming no file", "/nonexistent/soffice", "/usr/bin:/bin"},
+      {"nothing on an empty PATH", nullptr, ""},
+  };
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const Default d = DefaultReport();
+  const fs::path out = root / "out.pdf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.office) {
+      ::setenv("LEMVARA_SOFFICE", c.office, 1);
+    } else {
+      ::unsetenv("LEMVARA_SOFFICE");
+    }
+    ::setenv("PATH", c.path, 1);
+    std::string error;
+    EXPECT_FALSE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, out.string(), d.fields, error, env));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(error.rfind("Za PDF je potreban LibreOffice", 0), 0u) << error;
+    EXPECT_NE(error.find("libreoffice-writer-nogui"), std::string::npos);
+    EXPECT_TRUE(TempEmpty());
+    EXPECT_FALSE(fs::exists(out));
+  }
+  ::unsetenv("LEMVARA_SOFFICE");
+}
+
+// A failed run keeps the earlier PDF byte for byte and says what went wrong,
+// with LibreOffice's own words where it gave some.
+TEST_F(PdfReport, FailureKeepsTheEarlierPdf) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* expected;
+  } const cases[] = {
+      {"exits with an error", "echo 'Error: source file could not be loaded' >&2; exit 1",
+       "LibreOffice nije pretvorio izvještaj u PDF (izlazni status 1). Poruka LibreOfficea: "
+       "Error: source file could not be loaded\r\n"},
+      {"succeeds without a PDF", "exit 0", "LibreOffice nije pretvorio izvještaj u PDF.\r\n"},
+      {"writes no PDF but a stub", "for a; do last=$a; done; echo junk > \"${last%.docx}.pdf\"",
+       "LibreOffice nije pretvorio izvještaj u PDF.\r\n"},
+      {"killed by a signal", "kill -9 $$", "(prekinut signalom 9)"},
+  };
+  const Default d = DefaultReport();
+  const fs::path out = root / "izvještaj.pdf";
+  const std::string earlier = std::string("%PDF-1.4 earlier\0\xff", 19);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(out, earlier);
+    env.Office = (root / "soffice").string();
+    WriteScript(env.Office, c.script);
+    std::string error;
+    EXPECT_FALSE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, out.string(), d.fields, error, env));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_EQ(Read(out), earlier);
+    EXPECT_TRUE(TempEmpty());
+  }
+}
+
+// A stand-in that makes a PDF is run with the documented arguments, and the
+// file lands at the output path; an output that cannot be written is
+// refused before LibreOffice starts, and a fill error passes through.
+TEST_F(PdfReport, ArgumentsOutputAndErrorsOfTheFill) {
+  const Default d = DefaultReport();
+  env.Office = (root / "soffice").string();
+  WriteScript(env.Office,
+              "printf '%s\\n' \"$@\" > " + Quoted(root / "args") +
+                  "\nfor a; do last=$a; done; printf '%%PDF-1.7 made' > \"${last%.docx}.pdf\"");
+  const fs::path out = root / "r.pdf";
+  std::string error;
+  ASSERT_TRUE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, out.string(), d.fields, error, env)) << error;
+  EXPECT_EQ(Read(out), "%PDF-1.7 made");
+  const std::string args = Read(root / "args");
+  EXPECT_EQ(args.rfind("--headless\n--norestore\n--nolockcheck\n-env:UserInstallation=file://", 0),
+            0u)
+      << args;
+  EXPECT_NE(args.find("\n--convert-to\npdf:writer_pdf_Export:{\"SelectPdfVersion\":{\"type\":"
+                      "\"long\",\"value\":\"2\"}}\n--outdir\n"),
+            std::string::npos)
+      << args;
+  EXPECT_TRUE(TempEmpty());
+
+  fs::remove(root / "args");
+  EXPECT_FALSE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, (root / "nema" / "r.pdf").string(), d.fields,
+                               error, env));
+  EXPECT_EQ(error.rfind("PDF se ne može spremiti u ", 0), 0u) << error;
+  EXPECT_FALSE(fs::exists(root / "args"));
+
+  EXPECT_FALSE(CreatePdfReport((root / "nema.docx").string(), out.string(), d.fields, error, env));
+  EXPECT_NE(error.find("nema.docx"), std::string::npos) << error;
+  EXPECT_EQ(Read(out), "%PDF-1.7 made");
+  EXPECT_TRUE(TempEmpty());
+}
+
+// A LibreOffice that hangs is stopped at the time limit or at a cancel, its
+// whole process group with it, and the call returns at once.
+TEST_F(PdfReport, TimeOutAndCancelKillTheProcessGroup) {
+  struct Case {
+    const char* name;
+    bool cancel;
+    const char* expected;
+  } const cases[] = {
+      {"time-out", false, "LibreOffice nije završio pretvorbu u PDF u 1 s."},
+      {"cancel", true, "Izrada PDF-a je prekinuta."},
+  };
+  const Default d = DefaultReport();
+  const fs::path out = root / "r.pdf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(out, "earlier");
+    fs::remove(root / "pids");
+    env.Office = (root / "soffice").string();
+    // The helper in the background stands for the office's own processes.
+    WriteScript(env.Office, "sleep 60 & echo $$ $! > " + Quoted(root / "pids") + "\nwait");
+    env.TimeLimit = c.cancel ? std::chrono::milliseconds(60000) : std::chrono::milliseconds(1000);
+    std::atomic<bool> cancel{false};
+    env.Cancel = &cancel;
+    std::thread canceller;
+    if (c.cancel) {
+      canceller = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        cancel = true;
+      });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_FALSE(CreatePdfReport(LEMVARA_TEMPLATE_DOCX, out.string(), d.fields, error, env));
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (canceller.joinable()) canceller.join();
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(Read(out), "earlier");
+    EXPECT_TRUE(TempEmpty());
+
+    std::istringstream pids(Read(root / "pids"));
+    pid_t shell = 0, helper = 0;
+    ASSERT_TRUE(pids >> shell >> helper);
+    // The orphaned helper is reaped by init, so allow it a moment.
+    for (int i = 0; i < 100 && !(Ended(shell) && Ended(helper)); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(Ended(shell));
+    EXPECT_TRUE(Ended(helper));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The report as a PDF/A-2b file: the template is filled as for the Word
+// report, then LibreOffice, run headless with a user profile of its own,
+// lays the document out and exports it. Nothing here throws.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UWordReplace.h"
+
+namespace lemvara {
+
+// Time LibreOffice is given for one conversion when nothing else is said.
+inline constexpr std::chrono::milliseconds DefaultPdfTimeLimit{120000};
+
+// The outside world of CreatePdfReport. Every member may be left empty (or
+// at its default) for the real behaviour; tests and the window replace them.
+struct TPdfEnvironment {
+  // The filling of the template. Its Viewer is never called (the .docx is
+  // only a step) and its TempFolder is replaced by the private folder.
+  TWordEnvironment Word;
+  // Shown the finished PDF. Empty: nothing is shown.
+  std::function<void(const std::string& path)> Viewer;
+  // Folder in which the private working folder is made. Empty: TMPDIR,
+  // else /tmp.
+  std::string TempFolder;
+  // LibreOffice's program. Empty: the environment variable LEMVARA_SOFFICE
+  // when it is set and not empty, else "soffice", then "libreoffice" on PATH.
+  std::string Office;
+  // How long LibreOffice may take before it is stopped (milliseconds).
+  std::chrono::milliseconds TimeLimit = DefaultPdfTimeLimit;
+  // Set from any thread to stop a running conversion. Null: never stopped.
+  const std::atomic<bool>* Cancel = nullptr;
+};
+
+// The LibreOffice program CreatePdfReport would run with `env`: an
+// executable file's path, or empty when there is none.
+[[nodiscard]] std::string FindOffice(const TPdfEnvironment& env = {});
+
+// Fills a copy of the template at `templatePath` with `fields` as
+// CreateWordReport does and saves it as PDF/A-2b at `outputPath`, replacing
+// an earlier file there only once the new one is complete.
+//
+// Returns true when the PDF is saved at `outputPath`; `env.Viewer` has then
+// been given that path. Returns false with `errorText` set to the message
+// for the user otherwise (LibreOffice missing, its own failure, a time-out,
+// a cancel, an output that cannot be written, or any error of the filling);
+// an earlier file at `outputPath` is then left as it was. Either way the
+// private folder and every process started are gone. `errorText` is emptied
+// at the start.
+[[nodiscard]] bool CreatePdfReport(const std::string& templatePath, const std::string& outputPath,
+                                   const std::vector<std::string>& fields, std::string& errorText,
+                                   const TPdfEnvironment& env = {});
+
+}  // namespace lemvara

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "UPdf.h"
 #include "UWordReplace.h"
 #include "uClanovi.h"
 #include "uDatoteka.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
+    "          lemvara-cli --pdf IZLAZ.pdf [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "\n"
     "Proračun lemvare za svaku ulaznu datoteku (.lmv); \"-\" čita standardni ulaz.\n"
     "\n"
@@ -29,7 +31,9 @@ constexpr const char* kPomoc =
     "  --fields      ispisuje sva polja predloška, jedno ime=vrijednost po retku\n"
     "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
-    "  --template P  predložak za --docx (zadano: " LEMVARA_IME_PREDLOSKA
+    "  --pdf IZLAZ   sprema izvještaj kao PDF/A; treba LibreOffice (soffice na PATH-u\n"
+    "                ili u varijabli LEMVARA_SOFFICE)\n"
+    "  --template P  predložak za --docx i --pdf (zadano: " LEMVARA_IME_PREDLOSKA
     " uz program)\n"
     "  --help        ova pomoć\n"
     "\n"
@@ -168,7 +172,7 @@ void PisiUlaz(JsonPisac& j, const TUlaz& u) {
   j.Zatvori();
 }
 
-enum class Nacin { Izvjestaj, Polja, Json, Word };
+enum class Nacin { Izvjestaj, Polja, Json, Word, Pdf };
 
 // Standard input up to the size of the largest input file read; the rest is
 // left unread, so an endless or huge stream cannot exhaust the memory.
@@ -226,13 +230,13 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       nacin = Nacin::Polja;
     } else if (opcije && a == "--json") {
       nacin = Nacin::Json;
-    } else if (opcije && (a == "--docx" || a == "--template")) {
+    } else if (opcije && (a == "--docx" || a == "--pdf" || a == "--template")) {
       if (i + 1 == argumenti.size() || argumenti[i + 1].empty()) {
         greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << kPomoc;
         return 2;
       }
-      if (a == "--docx") {
-        nacin = Nacin::Word;
+      if (a == "--docx" || a == "--pdf") {
+        nacin = a == "--docx" ? Nacin::Word : Nacin::Pdf;
         izlazDocx = argumenti[++i];
       } else {
         predlozak = argumenti[++i];
@@ -248,8 +252,10 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     greske << "lemvara-cli: nije zadana ulazna datoteka\n" << kPomoc;
     return 2;
   }
-  if (nacin == Nacin::Word && datoteke.size() != 1) {
-    greske << "lemvara-cli: --docx traži točno jednu ulaznu datoteku\n" << kPomoc;
+  if ((nacin == Nacin::Word || nacin == Nacin::Pdf) && datoteke.size() != 1) {
+    greske << "lemvara-cli: " << (nacin == Nacin::Word ? "--docx" : "--pdf")
+           << " traži točno jednu ulaznu datoteku\n"
+           << kPomoc;
     return 2;
   }
 
@@ -300,6 +306,16 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
         std::string greska;
         if (!CreateWordReport(predlozak, izlazDocx, polja, greska)) {
+          greske << ime << ": " << BezCR(greska) << "\n";
+          status = 1;
+        }
+        break;
+      }
+      case Nacin::Pdf: {
+        std::vector<std::string> polja;
+        PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
+        std::string greska;
+        if (!CreatePdfReport(predlozak, izlazDocx, polja, greska)) {
           greske << ime << ": " << BezCR(greska) << "\n";
           status = 1;
         }

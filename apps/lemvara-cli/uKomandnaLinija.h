@@ -15,7 +15,7 @@ namespace lemvara {
 // Returns the exit status: 0 when every file was calculated, 1 when a file
 // could not be read or was refused by the calculation (the others are still
 // processed), 2 for a usage error. `zadaniPredlozak` is the Word template
-// that --docx fills when no --template is given.
+// that --docx and --pdf fill when no --template is given.
 [[nodiscard]] int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti,
                                         std::istream& ulaz, std::ostream& izlaz,
                                         std::ostream& greske, const TSimboli& simboli,

@@ -30,7 +30,11 @@ TEST(Program, StartsWithoutQtAndWithoutLibzip) {
     EXPECT_EQ(ucitano.find(knjiznica), std::string::npos) << knjiznica << "\n" << ucitano;
   }
   if (LEMVARA_ZIP_ON_DEMAND) {
-    for (const char* knjiznica : {"libzip", "libcrypto", "libstdc++"}) {
+    for (const std::string knjiznica : {"libzip", "libcrypto", "libstdc++"}) {
+#ifdef __SANITIZE_ADDRESS__
+      // The sanitizer's own runtime brings the shared C++ runtime along.
+      if (knjiznica == "libstdc++") continue;
+#endif
       EXPECT_EQ(ucitano.find(knjiznica), std::string::npos) << knjiznica << "\n" << ucitano;
     }
   }

@@ -384,7 +384,7 @@ TEST_F(Mapa, FileWithoutTheSectionIsNoInputFile) {
       {"tudja.ini",     "[Postavke]\r\nb=5\r\n[Lemvarax]\r\nh=7\r\n"},
       {"nule.lmv",      std::string(2048, '\0')},
       {"binarna.lmv",   binarno},
-      {"utf16bez.lmv",  std::string("[\0L\0e\0m\0v\0a\0r\0a\0]\0\r\0\n\0b\0=\0\x35\0", 30)},
+      {"utf16bez.lmv",  "[\0L\0e\0m\0v\0a\0r\0a\0]\0\r\0\n\0b\0=\0\x35\0"s},
   };
   // clang-format on
   for (const auto& o : odbijeni) {

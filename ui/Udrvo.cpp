@@ -171,7 +171,12 @@ TFormGlavna::TFormGlavna(TDijalozi* dijalozi, const QLocale& lokal, QWidget* par
   move(432, 212);
 }
 
-TFormGlavna::~TFormGlavna() = default;
+TFormGlavna::~TFormGlavna() {
+  // A PDF still being made is stopped: its LibreOffice is killed and the
+  // private folder removed before the window's members go.
+  pdfPrekid_ = true;
+  if (pdfNit_.joinable()) pdfNit_.join();
+}
 
 // The designed part of the window: the page control with the input page and
 // the empty "Tablice" page, and the status bar.
@@ -426,6 +431,14 @@ void TFormGlavna::FormCreate() {
   }
   connect(mnProracun, &QAction::triggered, this, &TFormGlavna::BitBtn3Click);
   connect(mnWord, &QAction::triggered, this, &TFormGlavna::Button5Click);
+  mnPdf = new QAction(QStringLiteral("Rezultati PDF"), this);
+  mnPdf->setObjectName(QStringLiteral("mnPdf"));
+  mnPdf->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  mnPdf->setShortcutContext(Qt::WindowShortcut);
+  Tools1->addAction(mnPdf);
+  About1->insertAction(Exit2, mnPdf);
+  addAction(mnPdf);
+  connect(mnPdf, &QAction::triggered, this, &TFormGlavna::PdfClick);
 
   // 5. Change handlers of the input page.
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormGlavna::KlasaPromijenjena);
@@ -882,6 +895,92 @@ void TFormGlavna::Button5Click() {
       return;
     }
     panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(cilj).fileName());
+  });
+}
+
+void TFormGlavna::PdfClick() {
+  Naredba([this] {
+    if (RadiPdf()) {
+      panel_[2]->setText(U8("PDF se već izrađuje - pričekajte da završi."));
+      return;
+    }
+    if (!RezultatAktualan) {
+      BitBtn3Click();
+      if (!RezultatAktualan) return;  // the calculation has shown why
+    }
+
+    const QString predlozak = PutanjaPredloska();
+    if (!QFileInfo(predlozak).isFile()) {
+      Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
+                                       U8("\r\nDatoteka mora biti u istoj mapi kao program."));
+      return;
+    }
+
+    QFileDialog& dijalog = DajSaveDialog();
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    dijalog.setFileMode(QFileDialog::AnyFile);
+    dijalog.setWindowTitle(QStringLiteral("Spremi rezultate u PDF"));
+    dijalog.setNameFilters({QStringLiteral("PDF dokument (*.pdf)")});
+    dijalog.setDefaultSuffix(QStringLiteral("pdf"));
+    dijalog.setDirectory(mapaPrograma_);
+    dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
+                       QStringLiteral(".pdf"));
+    dijalog.setOptions({});  // asks before replacing a file; resizable
+    dijalog.setSizeGripEnabled(true);
+    const QString cilj = dijalozi_->DatotekaZaSpremanje(dijalog);
+    if (cilj.isEmpty()) return;
+
+    if (DatotekaZakljucana(Nativno(cilj))) {
+      Poruka(TVrstaPoruke::Upozorenje,
+             U8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte ponovno:\r\n") +
+                 cilj);
+      return;
+    }
+
+    const std::string datoteka = datoteka_.isEmpty()
+                                     ? std::string(NespremljenUlaz)
+                                     : QFileInfo(datoteka_).fileName().toStdString();
+    std::vector<std::string> polja =
+        PopuniPolja(Ulaz, Rezultat, simboli_, vrijemeProracuna_, datoteka);
+    TPdfEnvironment okolina = pdfOkolina_;
+    okolina.Viewer = nullptr;  // shown from this thread once it is done
+    okolina.Cancel = &pdfPrekid_;
+    TPdfPretvarac pretvarac = pdfPretvarac_ ? pdfPretvarac_ : TPdfPretvarac(CreatePdfReport);
+    pdfPrekid_ = false;
+    panel_[2]->setText(U8("Izrada PDF-a…"));
+    // LibreOffice takes seconds: the window stays live meanwhile, and the
+    // result is handed back to this thread through its event queue.
+    pdfNit_ = std::thread([this, pretvarac = std::move(pretvarac), okolina = std::move(okolina),
+                           polja = std::move(polja), predlozak = Nativno(predlozak), cilj] {
+      std::string greska;
+      bool uspjeh = false;
+      try {
+        uspjeh = pretvarac(predlozak, Nativno(cilj), polja, greska, okolina);
+      } catch (const std::exception& e) {
+        greska = e.what();
+      } catch (...) {
+        greska = "Neočekivana greška.";
+      }
+      QMetaObject::invokeMethod(
+          this,
+          [this, uspjeh, cilj, poruka = QString::fromStdString(greska)] {
+            PdfZavrsen(uspjeh, cilj, poruka);
+          },
+          Qt::QueuedConnection);
+    });
+  });
+}
+
+void TFormGlavna::PdfZavrsen(bool uspjeh, const QString& cilj, const QString& greska) {
+  if (pdfNit_.joinable()) pdfNit_.join();
+  Naredba([&] {
+    if (!uspjeh) {
+      panel_[2]->setText(U8("PDF nije izrađen."));
+      Poruka(TVrstaPoruke::Greska, greska);
+      return;
+    }
+    panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(cilj).fileName());
+    dijalozi_->OtvoriDokument(cilj);
   });
 }
 

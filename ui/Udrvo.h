@@ -18,11 +18,15 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "UPdf.h"
 #include "UWordReplace.h"
 #include "uProracun.h"
 #include "uVrijednosti.h"
@@ -102,6 +106,16 @@ class TFormGlavna : public QMainWindow {
   // between open attempts, the component); empty members mean the real
   // behaviour. The viewer is always the window's: TDijalozi::OtvoriDokument.
   void PostaviWordOkolinu(lemvara::TWordEnvironment okolina) { wordOkolina_ = std::move(okolina); }
+  // What makes the PDF report, called on a worker thread with the arguments
+  // of lemvara::CreatePdfReport; empty: that function. The window sets the
+  // environment's Cancel and shows the file itself.
+  using TPdfPretvarac = std::function<bool(
+      const std::string& predlozak, const std::string& izlaz, const std::vector<std::string>& polja,
+      std::string& greska, const lemvara::TPdfEnvironment& okolina)>;
+  void PostaviPdfPretvarac(TPdfPretvarac pretvarac) { pdfPretvarac_ = std::move(pretvarac); }
+  void PostaviPdfOkolinu(lemvara::TPdfEnvironment okolina) { pdfOkolina_ = std::move(okolina); }
+  // True while a PDF report is being made.
+  bool RadiPdf() const { return pdfNit_.joinable(); }
 
   // Fills every input control from `ulaz` and marks the result out of date.
   void PrikaziUlaz(const lemvara::TUlaz& ulaz);
@@ -113,6 +127,7 @@ class TFormGlavna : public QMainWindow {
  public slots:
   void BitBtn3Click();    // Calculate (button, Alati menu, F9)
   void Button5Click();    // Word results (button, Alati menu, F10)
+  void PdfClick();        // PDF results (Alati and File menus, Ctrl+P)
   void NoviClick();       // File, "Novi"
   void OtvoriClick();     // File, "Otvori..."
   void SpremiClick();     // File, "Spremi..."
@@ -154,6 +169,12 @@ class TFormGlavna : public QMainWindow {
   lemvara::TSimboli simboli_;  // the locale's symbols for the report texts
   QString mapaPrograma_;       // see MapaPrograma
   lemvara::TWordEnvironment wordOkolina_;
+  // The PDF report runs on pdfNit_; its end comes back through PdfZavrsen.
+  void PdfZavrsen(bool uspjeh, const QString& cilj, const QString& greska);
+  TPdfPretvarac pdfPretvarac_;
+  lemvara::TPdfEnvironment pdfOkolina_;
+  std::thread pdfNit_;
+  std::atomic<bool> pdfPrekid_{false};
   std::string decimalni_;  // the locale's decimal symbol for the edit boxes
 
   // Designed part. Each control of the input page with its caption as on
@@ -211,6 +232,7 @@ class TFormGlavna : public QMainWindow {
 
   // Made in code; the "Tablice" page's settings with their captions.
   QAction *mnProracun = nullptr, *mnWord = nullptr;
+  QAction* mnPdf = nullptr;  // Alati and File, "Rezultati PDF"
   QTableWidget* sgMaterijali = nullptr;
   TGrupa* gbPostavke = nullptr;
   QComboBox* cbTrajSnijeg = nullptr;          // "Trajanje snijega:", TrajSnijeg (list index)

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +41,8 @@ constexpr const char* kConvertTo =
 // LibreOffice's own output shown in a message, at most this many characters.
 constexpr std::size_t kOutputShown = 600;
 
-// Pause between two looks at the running conversion.
+// Longest pause between two looks at the running conversion; the pauses
+// start at a millisecond and double, so a quick end is seen at once.
 constexpr std::chrono::milliseconds kPoll{20};
 
 bool IsExecutable(const std::string& path) {
@@ -169,6 +171,7 @@ RunResult Run(const std::vector<std::string>& args, const std::string& logPath,
   }
 
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::chrono::milliseconds pause{1};
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -189,7 +192,8 @@ RunResult Run(const std::vector<std::string>& args, const std::string& logPath,
       result.end = cancelled ? RunEnd::Cancelled : RunEnd::TimedOut;
       return result;
     }
-    std::this_thread::sleep_for(kPoll);
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kPoll);
   }
   ::kill(-pid, SIGKILL);  // any helper left behind in the group
   return result;

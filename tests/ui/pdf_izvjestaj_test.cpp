@@ -137,4 +137,21 @@ TEST_F(PdfTest, TheMenusHoldTheCommandAndAFailureIsShown) {
   EXPECT_EQ(Paneli()[2], QString::fromUtf8("PDF nije izrađen."));
 }
 
+TEST_F(PdfTest, AFileHeldByAnotherProgramIsRefusedAndNothingStarts) {
+  const QString cilj = Put(QStringLiteral("Otvoren.pdf"));
+  Zapisi(cilj, "stari");
+  Zapisi(Put(QStringLiteral(".~lock.Otvoren.pdf#")), "x,y;");
+  dijalozi.odgovori = {cilj};
+  Pokreni("mnPdf");
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Upozorenje);
+  EXPECT_EQ(dijalozi.poruke[0].tekst,
+            QString::fromUtf8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte "
+                              "ponovno:\r\n") +
+                cilj);
+  EXPECT_FALSE(prozor->RadiPdf());
+  EXPECT_TRUE(pozivi_.empty());
+  EXPECT_EQ(Procitaj(cilj), "stari");
+}
+
 }  // namespace

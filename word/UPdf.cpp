@@ -134,7 +134,6 @@ struct RunResult {
 // helper it started outlives the call.
 RunResult Run(const std::vector<std::string>& args, const std::string& logPath,
               std::chrono::milliseconds limit, const std::atomic<bool>* cancel) {
-  RunResult result;
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -165,38 +164,34 @@ RunResult Run(const std::vector<std::string>& args, const std::string& logPath,
   const int rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) {
-    result.status = rc;
-    return result;
-  }
+  if (rc != 0) return {RunEnd::NotStarted, rc};
 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::chrono::milliseconds pause{1};
   for (;;) {
-    int status = 0;
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      result = {RunEnd::Finished, status};
-      break;
-    }
-    if (done < 0 && errno != EINTR) {
+    // Looked at without reaping: while the ended program is unreaped its
+    // number, which names the group, cannot pass to another process.
+    siginfo_t info{};
+    const int seen = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (seen < 0 && errno != EINTR) {
       // Reaped elsewhere: take it as finished and judge by the file made.
-      result = {RunEnd::Finished, 0};
-      break;
+      return {RunEnd::Finished, 0};
     }
-    const bool cancelled = cancel != nullptr && cancel->load();
-    if (cancelled || std::chrono::steady_clock::now() >= deadline) {
-      ::kill(-pid, SIGKILL);
+    const bool ended = seen == 0 && info.si_pid == pid;
+    const bool cancelled = !ended && cancel != nullptr && cancel->load();
+    const bool late = !ended && std::chrono::steady_clock::now() >= deadline;
+    if (ended || cancelled || late) {
+      ::kill(-pid, SIGKILL);  // the program, or any helper it left behind
+      int status = 0;
       while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }
-      result.end = cancelled ? RunEnd::Cancelled : RunEnd::TimedOut;
-      return result;
+      if (cancelled) return {RunEnd::Cancelled, 0};
+      if (late) return {RunEnd::TimedOut, 0};
+      return {RunEnd::Finished, status};
     }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, kPoll);
   }
-  ::kill(-pid, SIGKILL);  // any helper left behind in the group
-  return result;
 }
 
 // Whether a file can be put at `path`: its folder writable and an existing

@@ -24,6 +24,9 @@ struct PdfCase {
   bool written;
 };
 
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.name; }
+
 class PdfCli : public ::testing::TestWithParam<PdfCase> {
  protected:
   void SetUp() override {

@@ -838,38 +838,55 @@ void TFormGlavna::BitBtn3Click() {
   });
 }
 
+bool TFormGlavna::PripremiIzvjestaj(const QString& naslov, const QString& opis,
+                                    const QString& nastavak, QString& predlozak, QString& cilj) {
+  if (!RezultatAktualan) {
+    BitBtn3Click();
+    if (!RezultatAktualan) return false;  // the calculation has shown why
+  }
+
+  predlozak = PutanjaPredloska();
+  if (!QFileInfo(predlozak).isFile()) {
+    Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
+                                     U8("\r\nDatoteka mora biti u istoj mapi kao program."));
+    return false;
+  }
+
+  QFileDialog& dijalog = DajSaveDialog();
+  dijalog.setAcceptMode(QFileDialog::AcceptSave);
+  dijalog.setFileMode(QFileDialog::AnyFile);
+  dijalog.setWindowTitle(naslov);
+  dijalog.setNameFilters({opis + QStringLiteral(" (*.") + nastavak + QStringLiteral(")")});
+  dijalog.setDefaultSuffix(nastavak);
+  dijalog.setDirectory(mapaPrograma_);
+  dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
+                     QStringLiteral(".") + nastavak);
+  dijalog.setOptions({});  // asks before replacing a file; resizable
+  dijalog.setSizeGripEnabled(true);
+  cilj = dijalozi_->DatotekaZaSpremanje(dijalog);
+  if (cilj.isEmpty()) return false;
+
+  if (DatotekaZakljucana(Nativno(cilj))) {
+    Poruka(TVrstaPoruke::Upozorenje,
+           U8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte ponovno:\r\n") +
+               cilj);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> TFormGlavna::PoljaIzvjestaja() const {
+  const std::string datoteka = datoteka_.isEmpty() ? std::string(NespremljenUlaz)
+                                                   : QFileInfo(datoteka_).fileName().toStdString();
+  return PopuniPolja(Ulaz, Rezultat, simboli_, vrijemeProracuna_, datoteka);
+}
+
 void TFormGlavna::Button5Click() {
   Naredba([this] {
-    if (!RezultatAktualan) {
-      BitBtn3Click();
-      if (!RezultatAktualan) return;  // the calculation has shown why
-    }
-
-    const QString predlozak = PutanjaPredloska();
-    if (!QFileInfo(predlozak).isFile()) {
-      Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
-                                       U8("\r\nDatoteka mora biti u istoj mapi kao program."));
-      return;
-    }
-
-    QFileDialog& dijalog = DajSaveDialog();
-    dijalog.setAcceptMode(QFileDialog::AcceptSave);
-    dijalog.setFileMode(QFileDialog::AnyFile);
-    dijalog.setWindowTitle(QStringLiteral("Spremi rezultate u Word"));
-    dijalog.setNameFilters({QStringLiteral("Word dokument (*.docx)")});
-    dijalog.setDefaultSuffix(QStringLiteral("docx"));
-    dijalog.setDirectory(mapaPrograma_);
-    dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
-                       QStringLiteral(".docx"));
-    dijalog.setOptions({});  // asks before replacing a file; resizable
-    dijalog.setSizeGripEnabled(true);
-    const QString cilj = dijalozi_->DatotekaZaSpremanje(dijalog);
-    if (cilj.isEmpty()) return;
-
-    if (DatotekaZakljucana(Nativno(cilj))) {
-      Poruka(TVrstaPoruke::Upozorenje,
-             U8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte ponovno:\r\n") +
-                 cilj);
+    QString predlozak, cilj;
+    if (!PripremiIzvjestaj(QStringLiteral("Spremi rezultate u Word"),
+                           QStringLiteral("Word dokument"), QStringLiteral("docx"), predlozak,
+                           cilj)) {
       return;
     }
 
@@ -880,11 +897,7 @@ void TFormGlavna::Button5Click() {
     // inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const std::string datoteka = datoteka_.isEmpty()
-                                     ? std::string(NespremljenUlaz)
-                                     : QFileInfo(datoteka_).fileName().toStdString();
-    const std::vector<std::string> polja =
-        PopuniPolja(Ulaz, Rezultat, simboli_, vrijemeProracuna_, datoteka);
+    const std::vector<std::string> polja = PoljaIzvjestaja();
     TWordEnvironment okolina = wordOkolina_;
     okolina.Viewer = [this](const std::string& putanja) {
       dijalozi_->OtvoriDokument(QFile::decodeName(putanja.c_str()));
@@ -904,44 +917,13 @@ void TFormGlavna::PdfClick() {
       panel_[2]->setText(U8("PDF se već izrađuje - pričekajte da završi."));
       return;
     }
-    if (!RezultatAktualan) {
-      BitBtn3Click();
-      if (!RezultatAktualan) return;  // the calculation has shown why
-    }
-
-    const QString predlozak = PutanjaPredloska();
-    if (!QFileInfo(predlozak).isFile()) {
-      Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
-                                       U8("\r\nDatoteka mora biti u istoj mapi kao program."));
+    QString predlozak, cilj;
+    if (!PripremiIzvjestaj(QStringLiteral("Spremi rezultate u PDF"), QStringLiteral("PDF dokument"),
+                           QStringLiteral("pdf"), predlozak, cilj)) {
       return;
     }
 
-    QFileDialog& dijalog = DajSaveDialog();
-    dijalog.setAcceptMode(QFileDialog::AcceptSave);
-    dijalog.setFileMode(QFileDialog::AnyFile);
-    dijalog.setWindowTitle(QStringLiteral("Spremi rezultate u PDF"));
-    dijalog.setNameFilters({QStringLiteral("PDF dokument (*.pdf)")});
-    dijalog.setDefaultSuffix(QStringLiteral("pdf"));
-    dijalog.setDirectory(mapaPrograma_);
-    dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
-                       QStringLiteral(".pdf"));
-    dijalog.setOptions({});  // asks before replacing a file; resizable
-    dijalog.setSizeGripEnabled(true);
-    const QString cilj = dijalozi_->DatotekaZaSpremanje(dijalog);
-    if (cilj.isEmpty()) return;
-
-    if (DatotekaZakljucana(Nativno(cilj))) {
-      Poruka(TVrstaPoruke::Upozorenje,
-             U8("Datoteka je otvorena u drugom programu - zatvorite je pa pokušajte ponovno:\r\n") +
-                 cilj);
-      return;
-    }
-
-    const std::string datoteka = datoteka_.isEmpty()
-                                     ? std::string(NespremljenUlaz)
-                                     : QFileInfo(datoteka_).fileName().toStdString();
-    std::vector<std::string> polja =
-        PopuniPolja(Ulaz, Rezultat, simboli_, vrijemeProracuna_, datoteka);
+    std::vector<std::string> polja = PoljaIzvjestaja();
     TPdfEnvironment okolina = pdfOkolina_;
     okolina.Viewer = nullptr;  // shown from this thread once it is done
     okolina.Cancel = &pdfPrekid_;

@@ -163,6 +163,15 @@ class TFormGlavna : public QMainWindow {
   QFileDialog& DajOpenDialog();
   // Path of the Word report template in the program's folder.
   QString PutanjaPredloska() const;
+  // The shared start of the report commands: a current result (calculated
+  // first when needed), the template, and an output path that the user picks
+  // in a dialog titled `naslov` for files "*.`nastavak`" described by
+  // `opis`, and that no other program holds. False when the command ends
+  // here: the reason has been shown, or the user cancelled.
+  bool PripremiIzvjestaj(const QString& naslov, const QString& opis, const QString& nastavak,
+                         QString& predlozak, QString& cilj);
+  // The report fields of the current result, with the input file's name.
+  std::vector<std::string> PoljaIzvjestaja() const;
 
   std::unique_ptr<TDijalozi> vlastitiDijalozi_;
   TDijalozi* dijalozi_ = nullptr;

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "TestFiles.h"
 #include "UPdf.h"
 #include "uProracun.h"
 #include "uVrijednosti.h"
@@ -25,16 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using wordtest::Read;
+using wordtest::Write;
 
 // A shell script at `p` that may be run.
 void WriteScript(const fs::path& p, const std::string& body) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestFiles.h"
 #include "UWordReplace.h"
 #include "uProracun.h"
 #include "uVrijednosti.h"
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using wordtest::Read;
+using wordtest::Write;
 
 // The text of every searched story of a document: the main text, then the
 // primary footer and header of each section (a shared part once).

@@ -12,6 +12,7 @@
 
 #include "ErrorText.h"
 #include "FakeWord.h"
+#include "TestFiles.h"
 #include "UWordReplace.h"
 
 using namespace lemvara;
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using wordtest::Read;
+using wordtest::Write;
 
 size_t CodePoints(const std::string& s) {
   return static_cast<size_t>(

@@ -179,10 +179,12 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
          });
 }
 
-// The keys of the first section `sekcija`, in file order, values as written.
+// The keys of the first section `sekcija`, in file order, values as written;
+// nothing when the text has no header of that section (by the reader's rules:
+// blanks and letter case ignored, anything after the "]" too).
 using Parovi = std::vector<std::pair<std::string_view, std::string_view>>;
 
-Parovi ParoviSekcije(std::string_view tekst, std::string_view sekcija) {
+std::optional<Parovi> ParoviSekcije(std::string_view tekst, std::string_view sekcija) {
   Parovi parovi;
   bool uSekciji = false;
   bool sekcijaVidjena = false;
@@ -209,6 +211,7 @@ Parovi ParoviSekcije(std::string_view tekst, std::string_view sekcija) {
       parovi.emplace_back(Obrezi(redak.substr(0, jednako)), Obrezi(redak.substr(jednako + 1)));
     }
   }
+  if (!sekcijaVidjena) return std::nullopt;
   return parovi;
 }
 
@@ -259,24 +262,6 @@ std::optional<int> CijeliBroj(std::string_view t) {
   return static_cast<int>(negativan ? -v : v);
 }
 
-// Whether `tekst` has a header line of the section `ime`, by the rules of
-// the section reader: blanks around the line and the name ignored, letter
-// case too, anything after the "]" as well.
-bool ImaSekciju(std::string_view tekst, std::string_view ime) {
-  while (!tekst.empty()) {
-    const std::size_t kraj = tekst.find_first_of("\r\n");
-    const std::string_view redak = Obrezi(tekst.substr(0, kraj));
-    tekst.remove_prefix(kraj == std::string_view::npos ? tekst.size() : kraj + 1);
-    if (!redak.starts_with('[')) continue;
-    const std::size_t zatvorena = redak.find(']');
-    if (zatvorena != std::string_view::npos &&
-        JednakoBezVelicine(Obrezi(redak.substr(1, zatvorena - 1)), ime)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // ---------------------------------------------------------------- Files ----
 
 std::string PorukaSpremanja(const fs::path& p, const std::string& opis) {
@@ -308,10 +293,15 @@ char ZnakImena(char32_t z) {
 
 }  // namespace
 
-TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
+namespace {
+
+// The input held in the UTF-8 text of an input file; nothing when the text
+// has no section [Lemvara].
+std::optional<TUlaz> UlazIzTeksta(std::string_view tekst) {
+  const std::optional<Parovi> sekcija = ParoviSekcije(tekst, SekcijaDatoteke);
+  if (!sekcija) return std::nullopt;
+  const Parovi& parovi = *sekcija;
   TUlaz u;  // what cannot be read keeps its default
-  const std::string tekst = UUtf8(sadrzaj);
-  const Parovi parovi = ParoviSekcije(tekst, SekcijaDatoteke);
 
   if (auto v = Vrijednost(parovi, "Naslov")) u.Naslov = std::string(*v);
   if (auto v = Vrijednost(parovi, "Klasa")) {
@@ -331,11 +321,17 @@ TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
     if (b.RedDatoteke < 0) continue;  // not stored, so a hand-written key is ignored too
     if (auto v = Vrijednost(parovi, b.Kljuc)) u.*b.Clan = TekstUBrojIliZadano(*v, u.*b.Clan);
   }
-  const Parovi projekt = ParoviSekcije(tekst, SekcijaProjekta);
+  const Parovi projekt = ParoviSekcije(tekst, SekcijaProjekta).value_or(Parovi{});
   for (const TTekstProjekta& t : TekstoviProjekta) {
     if (auto v = Vrijednost(projekt, t.Kljuc)) u.Projekt.*t.Clan = std::string(*v);
   }
   return u;
+}
+
+}  // namespace
+
+TUlaz UlazIzSadrzaja(std::string_view sadrzaj) {
+  return UlazIzTeksta(UUtf8(sadrzaj)).value_or(TUlaz{});
 }
 
 std::string SadrzajUlaza(const TUlaz& u) {
@@ -406,13 +402,14 @@ std::string SadrzajUlaza(const TUlaz& u) {
 }
 
 std::string UcitajIzSadrzaja(std::string_view sadrzaj, std::string_view ime, TUlaz& u) {
-  if (!ImaSekciju(UUtf8(sadrzaj), SekcijaDatoteke)) {
+  std::optional<TUlaz> procitan = UlazIzTeksta(UUtf8(sadrzaj));
+  if (!procitan) {
     ZadaniUlaz(u);
     return "Datoteka \"" + std::string(ime) +
            "\" nije ulazna datoteka programa Lemvara (nema odjeljka [" +
            std::string(SekcijaDatoteke) + "]).";
   }
-  u = UlazIzSadrzaja(sadrzaj);
+  u = *std::move(procitan);
   return {};
 }
 

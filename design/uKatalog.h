@@ -1,0 +1,40 @@
+// The catalogue of standard sections that section selection and the span
+// table go through: a plain text file beside the report template, which a
+// user may replace with their own stock list.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lemvara {
+
+// The catalogue's file name, beside the report template.
+inline constexpr std::string_view kImeKataloga = "Lemvara_presjeci.txt";
+
+// One catalogue section: width b and depth h in cm (the input's units), and
+// its kind: glued laminated or solid timber. Only classes of the same kind
+// (TMaterijal::Lijepljeno) are tried with it.
+struct TPresjek {
+  double b = 0;
+  double h = 0;
+  bool Lijepljeno = false;
+
+  bool operator==(const TPresjek&) const = default;
+};
+
+// A read catalogue: the sections in file order, and one Croatian message per
+// line that could not be read ("Redak 12: …"), which was skipped.
+struct TKatalog {
+  std::vector<TPresjek> Presjeci;
+  std::vector<std::string> Greske;
+};
+
+// Reads a catalogue from its text (UTF-8).
+[[nodiscard]] TKatalog CitajKatalog(std::string_view sadrzaj);
+
+// Reads the catalogue file `put`. A file that cannot be read gives no
+// sections and one message naming the file and the reason.
+[[nodiscard]] TKatalog UcitajKatalog(const std::string& put);
+
+}  // namespace lemvara

@@ -31,12 +31,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "ProgramFiles.h"
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 #include "uKontrole.h"
@@ -494,7 +496,9 @@ QFileDialog& TFormGlavna::DajSaveDialog() {
 }
 
 QString TFormGlavna::PutanjaPredloska() const {
-  return QDir(mapaPrograma_).filePath(QString::fromLatin1(kPredlozak));
+  // Beside the program, else in an installed program's data folder.
+  const std::filesystem::path put = ProgramFile(Nativno(mapaPrograma_), kPredlozak);
+  return QFile::decodeName(QByteArray::fromStdString(put.native()));
 }
 
 QFileDialog& TFormGlavna::DajOpenDialog() {

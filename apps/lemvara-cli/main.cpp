@@ -1,7 +1,6 @@
-#include <filesystem>
 #include <iostream>
-#include <system_error>
 
+#include "ProgramFiles.h"
 #include "lemvara_config.h"
 #include "uKomandnaLinija.h"
 #include "uLokalitet.h"
@@ -12,11 +11,10 @@ int main(int argc, char* argv[]) {
   // The user's number symbols, the same as the window's.
   const TSimboli simboli = SimboliLokaliteta();
 
-  // The report template lies beside the program itself, wherever it was
-  // started from (a link, a relative path, a PATH lookup).
-  std::error_code greska;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", greska);
-  const std::string predlozak = (program.parent_path() / kImePredloska).string();
+  // The report template lies beside the real program (wherever it was
+  // started from: a link, a relative path, a PATH lookup), or, installed, in
+  // the data folder.
+  const std::string predlozak = ProgramFile(ProgramFolder(), kImePredloska).string();
 
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

@@ -11,6 +11,7 @@
 
 #include "UPdf.h"
 #include "UWordReplace.h"
+#include "lemvara_config.h"
 #include "uClanovi.h"
 #include "uDatoteka.h"
 #include "uProracun.h"
@@ -24,6 +25,7 @@ constexpr const char* kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --pdf IZLAZ.pdf [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
+    "          lemvara-cli --help | --version\n"
     "\n"
     "Proračun lemvare za svaku ulaznu datoteku (.lmv); \"-\" čita standardni ulaz.\n"
     "\n"
@@ -34,8 +36,10 @@ constexpr const char* kPomoc =
     "  --pdf IZLAZ   sprema izvještaj kao PDF/A; treba LibreOffice (soffice na PATH-u\n"
     "                ili u varijabli LEMVARA_SOFFICE)\n"
     "  --template P  predložak za --docx i --pdf (zadano: " LEMVARA_IME_PREDLOSKA
-    " uz program)\n"
+    " uz program\n"
+    "                ili u mapi podataka instaliranog programa)\n"
     "  --help        ova pomoć\n"
+    "  --version     ispisuje inačicu programa\n"
     "\n"
     "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta\n"
     "(LC_ALL, LC_NUMERIC, LANG); JSON brojevi uvijek s točkom.\n"
@@ -225,6 +229,9 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       opcije = false;
     } else if (opcije && (a == "--help" || a == "-h")) {
       izlaz << kPomoc;
+      return 0;
+    } else if (opcije && a == "--version") {
+      izlaz << "lemvara-cli " << kInacica << "\n";
       return 0;
     } else if (opcije && a == "--fields") {
       nacin = Nacin::Polja;

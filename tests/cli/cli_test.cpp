@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "lemvara_config.h"
 #include "uDatoteka.h"
 #include "uKomandnaLinija.h"
 
@@ -216,6 +217,20 @@ TEST_F(KomandnaLinija, UsageErrors) {
   const Izlaz pomoc = Pokreni({"--help"});
   EXPECT_EQ(pomoc.status, 0);
   EXPECT_NE(pomoc.izlaz.find("--json"), std::string::npos);
+  EXPECT_NE(pomoc.izlaz.find("--version"), std::string::npos);
+}
+
+TEST_F(KomandnaLinija, VersionIsTheProjectsAndEndsTheRun) {
+  // Before or after other arguments, and without reading the files named.
+  for (const std::vector<std::string>& argumenti :
+       {std::vector<std::string>{"--version"}, {"--json", "nema.lmv", "--version"}}) {
+    const Izlaz v = Pokreni(argumenti);
+    EXPECT_EQ(v.status, 0) << argumenti.size();
+    EXPECT_EQ(v.izlaz, "lemvara-cli " + std::string(kInacica) + "\n");
+    EXPECT_EQ(v.greske, "");
+  }
+  // After "--" it is a file name.
+  EXPECT_EQ(Pokreni({"--", "--version"}).status, 1);
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ TEST(Program, DocxLoadsWhatItNeedsWhenItWritesAReport) {
       ("lemvara_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::create_directories(mapa);
   const fs::path izvjestaj = mapa / "izvjestaj.docx";
-  // "-" reads a default input file; the template lies beside the program.
-  const std::string poruke = Izlaz(std::string("printf '[Lemvara]\\r\\n' | '") + LEMVARA_CLI +
-                                   "' --docx '" + izvjestaj.string() + "' - 2>&1; echo status=$?");
+  // Started through a link in another folder, as from a PATH folder; "-"
+  // reads a default input file; the template lies beside the real program.
+  const fs::path veza = mapa / "lemvara-cli";
+  fs::create_symlink(LEMVARA_CLI, veza);
+  const std::string poruke = Izlaz("printf '[Lemvara]\\r\\n' | '" + veza.string() + "' --docx '" +
+                                   izvjestaj.string() + "' - 2>&1; echo status=$?");
   EXPECT_EQ(poruke, "status=0\n");
   std::ifstream f(izvjestaj, std::ios::binary);
   char potpis[2] = {};

@@ -20,7 +20,9 @@
 
 #include "ErrorText.h"
 #include "Files.h"
+#include "ProgramFiles.h"
 #include "Utf8.h"
+#include "lemvara_config.h"
 
 using namespace lemvara;
 
@@ -260,6 +262,52 @@ TEST_F(FilesTest, NewFileIsNeverAnExistingFileOrLink) {
   EXPECT_EQ(::close(fd), 0);
   EXPECT_EQ(Read(dir_ / "new"), "mine");
   EXPECT_EQ(Mode(dir_ / "new"), static_cast<fs::perms>(0600));
+}
+
+// --------------------------------------------------------- Program files ----
+
+struct ProgramFileCase {
+  const char* name;
+  bool beside;        // the file lies beside the program
+  bool besideFolder;  // a folder of that name lies beside it
+  bool installed;     // the file lies in the data folder
+  bool share;         // the folder above the data folder exists (installed bin/)
+  bool expectBeside;  // else the data folder
+};
+
+std::ostream& operator<<(std::ostream& os, const ProgramFileCase& c) { return os << c.name; }
+
+// clang-format off
+const ProgramFileCase kProgramFileCases[] = {
+  // name                         beside besideFolder installed share  expectBeside
+  {"beside only (build folder)",  true,  false,       false,    false, true},
+  {"installed only",              false, false,       true,     true,  false},
+  {"both: beside wins",           true,  false,       true,     true,  true},
+  {"missing, installed bin",      false, false,       false,    true,  false},
+  {"missing, build folder",       false, false,       false,    false, true},
+  {"folder of that name beside",  false, true,        true,     true,  false},
+};
+// clang-format on
+
+TEST_F(FilesTest, ProgramFileIsBesideTheProgramElseInTheDataFolder) {
+  const fs::path bin = dir_ / "bin";
+  const fs::path data = (bin / kMapaPodataka).lexically_normal();
+  ASSERT_EQ(data.string().find(".."), std::string::npos) << data;
+  ASSERT_NE(data.parent_path(), bin);
+  for (const ProgramFileCase& c : kProgramFileCases) {
+    fs::remove_all(dir_);
+    fs::create_directories(bin);
+    if (c.beside) Write(bin / "t.docx", "t");
+    if (c.besideFolder) fs::create_directory(bin / "t.docx");
+    if (c.share) fs::create_directories(data.parent_path());
+    if (c.installed) {
+      fs::create_directories(data);
+      Write(data / "t.docx", "t");
+    }
+    EXPECT_EQ(ProgramFile(bin, "t.docx"), c.expectBeside ? bin / "t.docx" : data / "t.docx") << c;
+    // A trailing separator on the folder changes nothing.
+    EXPECT_EQ(ProgramFile(bin / "", "t.docx"), ProgramFile(bin, "t.docx")) << c;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "ProzorTest.h"
 #include "WordApi.h"
+#include "lemvara_config.h"
 
 using namespace lemvara;
 
@@ -168,6 +169,33 @@ TEST_F(WordTest, MissingTemplateIsNamedWithItsFullPathAndNothingIsAsked) {
   EXPECT_TRUE(dijalozi.pregledi.empty());
   EXPECT_TRUE(prozor->JeRezultatAktualan());  // the calculation did run
   EXPECT_TRUE(Paneli()[2].startsWith("Sidrenje na odizanje: "));
+}
+
+TEST_F(WordTest, InstalledProgramFillsTheTemplateInItsDataFolder) {
+  // An installed tree: the program in bin/, the template only in the data
+  // folder; the message then names the data folder.
+  const QString bin = Put("usr/bin");
+  const QString podaci = QDir::cleanPath(bin + "/" + QString::fromUtf8(kMapaPodataka.data()));
+  const QString predlozak = podaci + "/Lemvara_predlozak.docx";
+  ASSERT_TRUE(QDir().mkpath(bin));
+  ASSERT_TRUE(QDir().mkpath(podaci));
+  ASSERT_TRUE(
+      QFile::copy(QCoreApplication::applicationDirPath() + "/Lemvara_predlozak.docx", predlozak));
+  prozor->PostaviMapuPrograma(bin);
+  dijalozi.odgovori = {Put("Krov.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_TRUE(dijalozi.poruke.empty()) << dijalozi.poruke[0].tekst.toStdString();
+  EXPECT_NE(TekstDokumenta(Put("Krov.docx")).find("C24"), std::string::npos);
+
+  ASSERT_TRUE(QFile::remove(predlozak));
+  dijalozi.odgovori = {Put("Krov2.docx")};
+  Tipka(Qt::Key_F10);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].tekst, QString::fromUtf8("Nedostaje Word predložak:\r\n") +
+                                          predlozak +
+                                          QString::fromUtf8("\r\nDatoteka mora biti u istoj "
+                                                            "mapi kao program."));
+  EXPECT_FALSE(QFile::exists(Put("Krov2.docx")));
 }
 
 TEST_F(WordTest, LockedOrReadOnlyTargetGivesTheWarningAndStartsNothing) {

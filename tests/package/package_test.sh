@@ -80,7 +80,7 @@ case $check in
     ;;
 
   unpacked)
-    skip_without dpkg-deb appstreamcli file
+    skip_without dpkg-deb appstreamcli file python3
     deb=$(deb_in "$1")
     root=$(mktemp -d)
     trap 'rm -rf "$root"' EXIT
@@ -127,7 +127,10 @@ case $check in
     for program in "$cli" "$root/veza"; do
       rm -f "$root/krov.docx"
       "$program" --docx "$root/krov.docx" "$root/krov.lmv" || fail "$program --docx"
-      [ "$(head -c 2 "$root/krov.docx")" = PK ] || fail "$program: no .docx written"
+      # Filled: the class of the input is in the text.
+      python3 -c 'import sys, zipfile
+sys.exit(b"C24" not in zipfile.ZipFile(sys.argv[1]).read("word/document.xml"))' \
+        "$root/krov.docx" || fail "$program: the report is not filled"
     done
     # Without it, the message names the installed place.
     mv "$share/lemvara/Lemvara_predlozak.docx" "$root/"

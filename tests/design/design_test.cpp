@@ -11,6 +11,7 @@
 #include "uGranice.h"
 #include "uKatalog.h"
 #include "uOdabir.h"
+#include "uPretraga.h"
 
 using namespace lemvara;
 
@@ -194,6 +195,49 @@ TEST(Odabir, ARefusedInputSelectsNothing) {
 
 // ---------------------------------------------------------------------------
 // Limits
+
+// The search on tests of its own shape: pass up to a threshold, with or
+// without a failing island below it.
+TEST(Pretraga, FindsTheTopOfThePassingRangeFromTheBottom) {
+  struct Slucaj {
+    const char* ime;
+    long prag;            // passes up to here (and fails above)
+    long rupaOd, rupaDo;  // fails in [rupaOd, rupaDo] too; 0, 0 for none
+    TStanjeGranice stanje;
+    long n;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {"nothing passes",             0,     0,    0,    TStanjeGranice::NistaNeProlazi, 1},
+      {"only the smallest",          1,     0,    0,    TStanjeGranice::Nadjena,        1},
+      {"below the first coarse",     57,    0,    0,    TStanjeGranice::Nadjena,        57},
+      {"on a coarse point",          101,   0,    0,    TStanjeGranice::Nadjena,        101},
+      {"after a coarse point",       102,   0,    0,    TStanjeGranice::Nadjena,        102},
+      {"far up",                     43210, 0,    0,    TStanjeGranice::Nadjena,        43210},
+      {"one below the top",          49999, 0,    0,    TStanjeGranice::Nadjena,        49999},
+      {"the top",                    50000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
+      {"above the top",              90000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
+      // A coarse point falls into the island: the range ends below it.
+      {"wide island",                8000,  290,  420,  TStanjeGranice::Nadjena,        289},
+      // Coarse points 1013 and 1139 pass and fail around it; a probe finds it.
+      {"island below the answer",    1100,  1040, 1060, TStanjeGranice::Nadjena,        1039},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    int poziva = 0;
+    long zadnji = -1;
+    const auto prolazi = [&](long n) {
+      ++poziva;
+      zadnji = n;
+      return n <= c.prag && !(n >= c.rupaOd && n <= c.rupaDo);
+    };
+    const TPretraga p = TraziGornjuGranicu(prolazi, 1, 50000, 100);
+    EXPECT_EQ(p.Stanje, c.stanje) << c.ime;
+    EXPECT_EQ(p.n, c.n) << c.ime;
+    EXPECT_EQ(zadnji, p.n) << c.ime << ": the last test is for the answer";
+    EXPECT_LE(poziva, 80) << c.ime << ": the search must not walk every step";
+  }
+}
 
 struct TSkeniranje {
   double TUlaz::*clan;

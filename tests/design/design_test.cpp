@@ -83,6 +83,7 @@ TEST(Katalog, TheShippedCatalogueLiesBesideTheProgramsAndHoldsTheUsualSizes) {
   const TKatalog k =
       UcitajKatalog((std::filesystem::path(LEMVARA_BIN_DIR) / kImeKataloga).string());
   EXPECT_EQ(k.Greske, std::vector<std::string>{});
+  EXPECT_TRUE(k.Procitan);
   std::set<double> sirinePiljenog, visinePiljenog, sirineLijepljenog, visineLijepljenog;
   int piljenih = 0, lijepljenih = 0;
   for (const TPresjek& p : k.Presjeci) {
@@ -104,6 +105,7 @@ TEST(Katalog, AFileThatCannotBeReadGivesOneMessageAndNoSections) {
   const std::string nema =
       (std::filesystem::temp_directory_path() / "lemvara_nema_kataloga.txt").string();
   const TKatalog k = UcitajKatalog(nema);
+  EXPECT_FALSE(k.Procitan);
   EXPECT_TRUE(k.Presjeci.empty());
   ASSERT_EQ(k.Greske.size(), 1u);
   EXPECT_TRUE(k.Greske[0].starts_with("Katalog presjeka \"" + nema + "\" nije moguće pročitati: "))

@@ -25,7 +25,13 @@ struct TOdabraniPresjek {
 // place of its b, h and class, that passes; ordered by area, then by
 // utilisation, then by class index. The first is the smallest section that
 // passes. Empty when none passes or the input is refused for another reason.
+// Every other input, γM too, stays as `u` has it (classes of one kind share
+// their default γM).
 [[nodiscard]] std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& katalog,
-                                                           bool sveKlase = false);
+                                                            bool sveKlase = false);
+
+// The check of `r` with the largest utilisation, the first of equal ones in
+// report order; selection and the limits name it as the governing check.
+[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
 
 }  // namespace lemvara

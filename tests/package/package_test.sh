@@ -90,6 +90,7 @@ case $check in
 
     # Everything an install puts in place.
     for f in bin/lemvara bin/lemvara-cli share/lemvara/Lemvara_predlozak.docx \
+      share/lemvara/Lemvara_presjeci.txt \
       share/applications/hr.lemvara.Lemvara.desktop \
       share/icons/hicolor/scalable/apps/hr.lemvara.Lemvara.svg \
       share/mime/packages/hr.lemvara.Lemvara.xml \

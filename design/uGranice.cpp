@@ -1,0 +1,94 @@
+#include "uGranice.h"
+
+#include <algorithm>
+#include <string>
+
+#include "uOdabir.h"
+#include "uPretraga.h"
+
+namespace lemvara {
+
+namespace {
+
+// How one input is searched. Values are whole numbers of steps, n / Djelitelj
+// in the input's unit, so no step adds rounding to the next.
+struct TTrazenje {
+  double TUlaz::*Clan;
+  double Djelitelj;  // steps per unit: 10 for 0.1 cm, 100 for 0.01 kN/m²
+  long Najmanji;     // smallest value searched, steps
+  long Najveci;      // largest value searched, steps
+  long Grubo;        // smallest coarse step, steps
+};
+
+// clang-format off
+constexpr TTrazenje kRaspon  {&TUlaz::L, 10,  1, 50000, 100};  // 0.1 cm .. 50 m, coarse 10 cm
+constexpr TTrazenje kRazmak  {&TUlaz::e, 10,  1, 20000, 100};  // 0.1 cm .. 20 m, coarse 10 cm
+constexpr TTrazenje kSnijeg  {&TUlaz::s, 100, 0, 10000, 10};   // 0 .. 100 kN/m², coarse 0.1 kN/m²
+// clang-format on
+
+class TTrazilica {
+ public:
+  TTrazilica(const TUlaz& u, const TTrazenje& t) : u_(u), t_(t) {}
+
+  TGranica Trazi() {
+    const TPretraga p = TraziGornjuGranicu(
+        [this](long n) {
+          u_.*t_.Clan = static_cast<double>(n) / t_.Djelitelj;
+          Proracunaj(u_, r_, poruka_);
+          return poruka_.empty() && r_.Zadovoljava;
+        },
+        t_.Najmanji, t_.Najveci, t_.Grubo);
+    return Granica(p.Stanje, p.n);
+  }
+
+ private:
+  // The limit at `n`, with the utilisation and governing check of the last
+  // calculation, which the search makes at `n`.
+  TGranica Granica(TStanjeGranice stanje, long n) const {
+    TGranica g;
+    g.Stanje = stanje;
+    g.Vrijednost = static_cast<double>(n) / t_.Djelitelj;
+    g.Korak = 1 / t_.Djelitelj;
+    if (poruka_.empty()) {
+      g.eta = r_.etaMax;
+      g.Mjerodavno = MjerodavnaProvjera(r_).Naziv;
+    }
+    return g;
+  }
+
+  TUlaz u_;
+  const TTrazenje& t_;
+  TRezultat r_;
+  std::string poruka_;
+};
+
+}  // namespace
+
+TGranica NajveciRaspon(const TUlaz& u) { return TTrazilica(u, kRaspon).Trazi(); }
+TGranica NajveciRazmak(const TUlaz& u) { return TTrazilica(u, kRazmak).Trazi(); }
+TGranica NajveciSnijeg(const TUlaz& u) { return TTrazilica(u, kSnijeg).Trazi(); }
+
+TGranice GranicneVrijednosti(const TUlaz& u) {
+  return {NajveciRaspon(u), NajveciRazmak(u), NajveciSnijeg(u)};
+}
+
+std::vector<TRedakRaspona> TablicaRaspona(const TUlaz& u, const TKatalog& katalog) {
+  std::vector<TRedakRaspona> tablica;
+  if (u.Klasa < 0 || u.Klasa >= BrojKlasa) return tablica;
+  const bool lijepljenoUlaza = TablicaMaterijala[u.Klasa].Lijepljeno;
+  TUlaz probni = u;
+  for (const TPresjek& p : katalog.Presjeci) {
+    for (int klasa = 0; klasa < BrojKlasa; ++klasa) {
+      const TMaterijal& m = TablicaMaterijala[klasa];
+      if (m.Lijepljeno != p.Lijepljeno) continue;
+      probni.b = p.b;
+      probni.h = p.h;
+      probni.Klasa = klasa;
+      probni.GamaM = m.Lijepljeno == lijepljenoUlaza ? u.GamaM : GamaMKlase(m);
+      tablica.push_back({p.b, p.h, klasa, NajveciRaspon(probni)});
+    }
+  }
+  return tablica;
+}
+
+}  // namespace lemvara

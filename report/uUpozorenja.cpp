@@ -62,12 +62,12 @@ std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
     if (u.kc90 > najvise + kTolerancija) {
       std::string t = "Koeficijent k_c,90 = " + b(u.kc90) + " veći je od ";
       if (!m.Lijepljeno) {
-        t += "1,5, najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
+        t += b(1.5) + ", najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
       } else if (!dugiLezaj) {
-        t += "1,75, najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
+        t += b(1.75) + ", najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
              "ležajevima duljine do 400 mm";
       } else {
-        t += "1,0: vrijednost 1,75 za lijepljeno lamelirano drvo vrijedi samo uz duljinu "
+        t += FormatirajBroj(1, 1.0, simboli) + ": vrijednost " + b(1.75) + " za lijepljeno lamelirano drvo vrijedi samo uz duljinu "
              "ležaja do 400 mm, a zadano je " +
              b(u.DuljinaLezaja) + " mm";
       }

@@ -83,7 +83,7 @@ TEST(Upozorenja, SentencesEndWithTheirClauseAndUseTheUsersSymbols) {
   std::vector<std::string> tekstovi;
   for (const TUpozorenje& x : w) tekstovi.push_back(x.Tekst);
   const std::vector<std::string> ocekivano = {
-      "Koeficijent k_c,90 = 1.6 veći je od 1,5, najveće vrijednosti za piljeno drvo četinjača na "
+      "Koeficijent k_c,90 = 1.6 veći je od 1.5, najveće vrijednosti za piljeno drvo četinjača na "
       "zasebnim ležajevima (EN 1995-1-1, 6.1.5(4)).",
       "Parcijalni koeficijent γM = 1.2 razlikuje se od preporučene vrijednosti 1.3 za puno drvo; "
       "provjerite nacionalni dodatak (EN 1995-1-1, tablica 2.3).",

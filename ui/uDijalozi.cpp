@@ -56,6 +56,9 @@ class TQtDijalozi final : public TDijalozi {
 
  private:
   static QString Izvrsi(QFileDialog& dijalog) {
+    // Qt's own dialog speaks the program's language (Qt's Croatian texts);
+    // a desktop's native one would speak the desktop's.
+    dijalog.setOption(QFileDialog::DontUseNativeDialog);
     if (dijalog.exec() != QDialog::Accepted) return {};
     const QStringList izbor = dijalog.selectedFiles();
     return izbor.isEmpty() ? QString() : izbor.front();

@@ -741,6 +741,8 @@ QLabel* TFormGlavna::IzradiPregled() {
   QFont f = FontArial(14);
   f.setBold(true);
   lbPregled->setFont(f);
+  // Two lines high in every state, so the chart does not jump.
+  lbPregled->setMinimumHeight(2 * QFontMetrics(f).lineSpacing() + 8);
   return lbPregled;
 }
 

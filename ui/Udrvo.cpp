@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -154,13 +155,17 @@ std::array<QString, 3> TekstoviStanja(const TRezultat& r, const TSimboli& simbol
                       : QStringLiteral("Nema odizanja")};
 }
 
-// The name of the check with the largest utilisation, as the report and the
-// chart name it.
-QString MjerodavnaProvjera(const TRezultat& r) {
+// The line above the chart: the status bar's texts `stanje` of `r`, verdict
+// first, with the check of the largest utilisation as the report names it.
+QString TekstPregleda(const std::array<QString, 3>& stanje, const TRezultat& r) {
+  QString mjerodavna;
   for (const TProvjera& p : Provjere(r)) {
-    if (p.eta == r.etaMax) return QString::fromUtf8(p.Naziv.data(), qsizetype(p.Naziv.size()));
+    if (p.eta != r.etaMax) continue;
+    mjerodavna = QString::fromUtf8(p.Naziv.data(), static_cast<qsizetype>(p.Naziv.size()));
+    break;
   }
-  return {};
+  return stanje[1] + QStringLiteral("   ") + stanje[0] + QStringLiteral(" (") + mjerodavna +
+         QStringLiteral(")\n") + stanje[2];
 }
 
 }  // namespace
@@ -746,13 +751,11 @@ QLabel* TFormGlavna::IzradiPregled() {
   return lbPregled;
 }
 
-void TFormGlavna::PrikaziPregled(const std::array<QString, 3>& stanje) {
-  // The status bar's texts, verdict first, with the check that governs.
-  lbPregled->setText(stanje[1] + QStringLiteral("   ") + stanje[0] + QStringLiteral(" (") +
-                     MjerodavnaProvjera(Rezultat) + QStringLiteral(")\n") + stanje[2]);
+void TFormGlavna::PrikaziPregled(const QString& tekst, bool zadovoljava) {
+  lbPregled->setText(tekst);
   QPalette p = QApplication::palette(lbPregled);
   p.setColor(QPalette::WindowText,
-             Rezultat.Zadovoljava ? QColor(0x2a, 0x7a, 0x32) : QColor(0xb0, 0x28, 0x1e));
+             zadovoljava ? QColor(0x2a, 0x7a, 0x32) : QColor(0xb0, 0x28, 0x1e));
   lbPregled->setPalette(p);
   lbPregled->show();
   OznaciZastarjelo(false);
@@ -917,13 +920,14 @@ void TFormGlavna::BitBtn3Click() {
     QString izvjestaj = QString::fromStdString(IzvjestajTekst(Ulaz, Rezultat, simboli_));
     izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const std::array<QString, 3> stanje = TekstoviStanja(Rezultat, simboli_);
+    const QString pregled = TekstPregleda(stanje, Rezultat);
 
     RezultatAktualan = true;
     vrijemeProracuna_ = DanasnjiDatum();
     MemoIzvjestaj->setPlainText(izvjestaj);
     grIskoristivosti->PostaviRezultat(Rezultat);
     for (int i = 0; i < 3; ++i) panel_[i]->setText(stanje[i]);
-    PrikaziPregled(stanje);
+    PrikaziPregled(pregled, Rezultat.Zadovoljava);
     PageControl1->setCurrentWidget(tsIzvjestaj);
   });
 }

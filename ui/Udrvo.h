@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QString>
-#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -162,7 +161,7 @@ class TFormGlavna : public QMainWindow {
   // check that governs, and the uplift anchorage, as the status bar has
   // them; or "Podaci promijenjeni" while the page is out of date.
   QLabel* IzradiPregled();
-  void PrikaziPregled(const std::array<QString, 3>& stanje);
+  void PrikaziPregled(const QString& tekst, bool zadovoljava);
   // Greys the chart and the report, and says so above them, until the next
   // calculation; false shows them as current.
   void OznaciZastarjelo(bool zastarjelo);

@@ -274,7 +274,7 @@ class TFormGlavna : public QMainWindow {
   QWidget* tsIzvjestaj = nullptr;
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
-  QLabel* lbPregled = nullptr;  // see IzradiPregled
+  QLabel* lbPregled = nullptr;                               // see IzradiPregled
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
   // A number box and the field of TUlaz it shows and reads.

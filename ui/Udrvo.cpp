@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -39,9 +41,11 @@
 #include <vector>
 
 #include "ProgramFiles.h"
+#include "lemvara_config.h"
 #include "uBrojevi.h"
 #include "uDatoteka.h"
 #include "uKontrole.h"
+#include "uMape.h"
 #include "uMaterijali.h"
 #include "uProjektDijalog.h"
 #include "uUlaz.h"
@@ -52,6 +56,7 @@ namespace {
 
 const char* const kNaslovProzora = "Lemvara - proračun prema HRN EN 1995-1-1";
 const char* const kIzvjestajPocetni = "Pritisnite \"Proračun\".";
+const char* const kPromijenjeno = "Podaci promijenjeni";
 const char* const kPredlozak = LEMVARA_IME_PREDLOSKA;
 
 const char* const kOProgramu =
@@ -139,6 +144,30 @@ QIcon IkonaProzora() {
     ikona.addPixmap(p);
   }
   return ikona;
+}
+
+// The texts of status panels 0 to 2 for a result: the largest utilisation,
+// the verdict and the uplift anchorage.
+std::array<QString, 3> TekstoviStanja(const TRezultat& r, const TSimboli& simboli) {
+  return {U8("Max. iskoristivost: ") + QString::fromStdString(PostotakTekst(r.etaMax)),
+          QString::fromStdString(OcjenaTekst(r.etaMax)),
+          r.Fodiz > 0 ? QStringLiteral("Sidrenje na odizanje: ") +
+                            QString::fromStdString(FormatirajBroj(2, r.Fodiz, simboli)) +
+                            QStringLiteral(" kN po osloncu")
+                      : QStringLiteral("Nema odizanja")};
+}
+
+// The line above the chart: the status bar's texts `stanje` of `r`, verdict
+// first, with the check of the largest utilisation as the report names it.
+QString TekstPregleda(const std::array<QString, 3>& stanje, const TRezultat& r) {
+  QString mjerodavna;
+  for (const TProvjera& p : Provjere(r)) {
+    if (p.eta != r.etaMax) continue;
+    mjerodavna = QString::fromUtf8(p.Naziv.data(), static_cast<qsizetype>(p.Naziv.size()));
+    break;
+  }
+  return stanje[1] + QStringLiteral("   ") + stanje[0] + QStringLiteral(" (") + mjerodavna +
+         QStringLiteral(")\n") + stanje[2];
 }
 
 }  // namespace
@@ -355,13 +384,13 @@ void TFormGlavna::IzgradiIzbornik() {
     a->setObjectName(QString::fromLatin1(ime));
     a->setEnabled(ukljucena);
   };
-  izbornik(About1, "About1", "File");
+  izbornik(About1, "About1", "&File");
   stavka(About1, Open1, "Open1", false);
   stavka(About1, Close1, "Close1", false);
   stavka(About1, Close2, "Close2", false);
   stavka(About1, Exit2, "Exit2", true);
-  izbornik(Tools1, "Tools1", "Alati");
-  izbornik(About2, "About2", "Pomoć");
+  izbornik(Tools1, "Tools1", "&Alati");
+  izbornik(About2, "About2", "&Pomoć");
   stavka(About2, About3, "About3", true);
   stavka(About2, Help1, "Help1", true);
 }
@@ -400,30 +429,31 @@ void TFormGlavna::FormCreate() {
   // 3. The file dialogs are made on first use (DajSaveDialog, DajOpenDialog):
   // building one takes longer than all the rest of the window.
 
-  // 4. Menu captions and handlers; the two Alati commands.
-  Open1->setText(QStringLiteral("Novi"));
-  Close1->setText(QStringLiteral("Otvori..."));
-  Close2->setText(QStringLiteral("Spremi..."));
-  Exit2->setText(QStringLiteral("Izlaz"));
-  About3->setText(QStringLiteral("O programu..."));
-  Help1->setText(QStringLiteral("Upute..."));
+  // 4. Menu captions and handlers; the two Alati commands. "&" marks the
+  // letter that picks the entry with Alt or in the open menu.
+  Open1->setText(QStringLiteral("&Novi"));
+  Close1->setText(QStringLiteral("&Otvori..."));
+  Close2->setText(QStringLiteral("&Spremi..."));
+  Exit2->setText(QStringLiteral("&Izlaz"));
+  About3->setText(QStringLiteral("&O programu..."));
+  Help1->setText(QStringLiteral("&Upute..."));
   connect(Open1, &QAction::triggered, this, &TFormGlavna::NoviClick);
   connect(Close1, &QAction::triggered, this, &TFormGlavna::OtvoriClick);
   connect(Close2, &QAction::triggered, this, &TFormGlavna::SpremiClick);
   connect(Exit2, &QAction::triggered, this, &TFormGlavna::IzlazClick);
   connect(About3, &QAction::triggered, this, &TFormGlavna::OProgramuClick);
   connect(Help1, &QAction::triggered, this, &TFormGlavna::UputeClick);
-  mnProjekt = new QAction(U8("Podaci o projektu…"), this);
+  mnProjekt = new QAction(U8("Podaci o &projektu…"), this);
   mnProjekt->setObjectName(QStringLiteral("mnProjekt"));
   About1->insertAction(Exit2, mnProjekt);
   connect(mnProjekt, &QAction::triggered, this, &TFormGlavna::ProjektClick);
   Open1->setEnabled(true);
   Close1->setEnabled(true);
   Close2->setEnabled(true);
-  mnProracun = new QAction(U8("Proračun"), this);
+  mnProracun = new QAction(U8("&Proračun"), this);
   mnProracun->setObjectName(QStringLiteral("mnProracun"));
   mnProracun->setShortcut(QKeySequence(Qt::Key_F9));
-  mnWord = new QAction(QStringLiteral("Rezultati u Word"), this);
+  mnWord = new QAction(QStringLiteral("Rezultati u &Word"), this);
   mnWord->setObjectName(QStringLiteral("mnWord"));
   mnWord->setShortcut(QKeySequence(Qt::Key_F10));
   for (QAction* a : {mnProracun, mnWord}) {
@@ -433,7 +463,7 @@ void TFormGlavna::FormCreate() {
   }
   connect(mnProracun, &QAction::triggered, this, &TFormGlavna::BitBtn3Click);
   connect(mnWord, &QAction::triggered, this, &TFormGlavna::Button5Click);
-  mnPdf = new QAction(QStringLiteral("Rezultati PDF"), this);
+  mnPdf = new QAction(QStringLiteral("Rezultati P&DF"), this);
   mnPdf->setObjectName(QStringLiteral("mnPdf"));
   mnPdf->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
   mnPdf->setShortcutContext(Qt::WindowShortcut);
@@ -441,6 +471,14 @@ void TFormGlavna::FormCreate() {
   About1->insertAction(Exit2, mnPdf);
   addAction(mnPdf);
   connect(mnPdf, &QAction::triggered, this, &TFormGlavna::PdfClick);
+  // The keys every desktop program has for these, beside the designed ones.
+  Close1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  Close2->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  Help1->setShortcut(QKeySequence(Qt::Key_F1));
+  for (QAction* a : {Close1, Close2, Help1}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
 
   // 5. Change handlers of the input page.
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormGlavna::KlasaPromijenjena);
@@ -542,15 +580,23 @@ void TFormGlavna::IzradiTablice() {
   naslov->move(8, 7);
   naslov->adjustSize();
 
-  sgMaterijali = new QTableWidget(BrojKlasa + 1, 11, s);
+  // The header row is the table's own header, so that it stays in place
+  // while the rows scroll to the glued laminated classes; row i is class i.
+  sgMaterijali = new QTableWidget(BrojKlasa, 11, s);
   sgMaterijali->setObjectName(QStringLiteral("sgMaterijali"));
   sgMaterijali->setGeometry(8, 24, 762, 210);
-  sgMaterijali->horizontalHeader()->hide();
   sgMaterijali->verticalHeader()->hide();
   sgMaterijali->verticalHeader()->setMinimumSectionSize(1);
   sgMaterijali->verticalHeader()->setDefaultSectionSize(18);
-  sgMaterijali->horizontalHeader()->setMinimumSectionSize(1);
-  sgMaterijali->horizontalHeader()->setDefaultSectionSize(66);
+  QHeaderView* zaglavlje = sgMaterijali->horizontalHeader();
+  zaglavlje->setMinimumSectionSize(1);
+  zaglavlje->setDefaultSectionSize(66);
+  zaglavlje->setFixedHeight(18);
+  zaglavlje->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A click on it changes nothing, as on any fixed cell.
+  zaglavlje->setSectionsClickable(false);
+  zaglavlje->setHighlightSections(false);
+  zaglavlje->setSectionResizeMode(QHeaderView::Fixed);
   sgMaterijali->setShowGrid(true);
   sgMaterijali->setEditTriggers(QAbstractItemView::NoEditTriggers);
   sgMaterijali->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -561,9 +607,9 @@ void TFormGlavna::IzradiTablice() {
   const QBrush tekstFiksnih = sgMaterijali->palette().brush(QPalette::ButtonText);
   const auto celija = [&](int red, int stupac, const QString& tekst) {
     auto* c = new QTableWidgetItem(tekst);
-    if (red == 0 || stupac == 0) {
-      // The header row and the class column are fixed: the cursor skips
-      // them and a click there changes nothing. Their text keeps its colour.
+    if (stupac == 0) {
+      // The class column is fixed: the cursor skips it and a click there
+      // changes nothing. Its text keeps its colour.
       c->setFlags(Qt::NoItemFlags);
       c->setBackground(nepomicna);
       c->setForeground(tekstFiksnih);
@@ -574,7 +620,10 @@ void TFormGlavna::IzradiTablice() {
   };
   const char* const zaglavlja[] = {"Klasa",   "fm,k",  "ft,0,k", "fc,0,k", "fc,90,k", "fv,k",
                                    "E0,mean", "E0,05", "Gmean",  "rho k",  "rho mean"};
-  for (int k = 0; k < 11; ++k) celija(0, k, QString::fromLatin1(zaglavlja[k]));
+  for (int k = 0; k < 11; ++k) {
+    sgMaterijali->setHorizontalHeaderItem(k,
+                                          new QTableWidgetItem(QString::fromLatin1(zaglavlja[k])));
+  }
   // "0.0" for strengths and "0" (no grouping) for moduli and densities.
   TSimboli bezGrupe = simboli_;
   bezGrupe.grupa.clear();
@@ -582,14 +631,14 @@ void TFormGlavna::IzradiTablice() {
     const TMaterijal& m = TablicaMaterijala[i];
     const double jedna[] = {m.fmk, m.ft0k, m.fc0k, m.fc90k, m.fvk};
     const double cijela[] = {m.E0mean, m.E005, m.Gmean, m.rhok, m.rhomean};
-    celija(i + 1, 0, QString::fromStdString(m.Naziv));
+    celija(i, 0, QString::fromStdString(m.Naziv));
     for (int k = 0; k < 5; ++k) {
-      celija(i + 1, 1 + k, QString::fromStdString(FormatirajBroj(1, jedna[k], simboli_)));
-      celija(i + 1, 6 + k, QString::fromStdString(FormatirajBroj(0, cijela[k], bezGrupe)));
+      celija(i, 1 + k, QString::fromStdString(FormatirajBroj(1, jedna[k], simboli_)));
+      celija(i, 6 + k, QString::fromStdString(FormatirajBroj(0, cijela[k], bezGrupe)));
     }
   }
   // The cursor starts on the first value, as in a grid with fixed cells.
-  sgMaterijali->setCurrentCell(1, 1);
+  sgMaterijali->setCurrentCell(0, 1);
 
   gbPostavke = new TGrupa(U8(" Postavke proračuna "), s);
   gbPostavke->setObjectName(QStringLiteral("gbPostavke"));
@@ -679,6 +728,7 @@ void TFormGlavna::IzradiRezultate() {
 
   auto* raspored = new QVBoxLayout(tsIzvjestaj);
   raspored->setContentsMargins(0, 0, 0, 0);
+  raspored->addWidget(IzradiPregled());
   raspored->addWidget(dijelovi);
   PostaviIzvjestajPocetni();
 }
@@ -686,6 +736,49 @@ void TFormGlavna::IzradiRezultate() {
 void TFormGlavna::PostaviIzvjestajPocetni() {
   MemoIzvjestaj->setPlainText(U8(kIzvjestajPocetni));
   grIskoristivosti->Isprazni();
+  OznaciZastarjelo(false);
+  lbPregled->clear();
+  lbPregled->hide();
+}
+
+QLabel* TFormGlavna::IzradiPregled() {
+  lbPregled = new QLabel(tsIzvjestaj);
+  lbPregled->setObjectName(QStringLiteral("lbPregled"));
+  lbPregled->setTextFormat(Qt::PlainText);
+  lbPregled->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbPregled->setContentsMargins(6, 4, 6, 4);
+  QFont f = FontArial(14);
+  f.setBold(true);
+  lbPregled->setFont(f);
+  // Two lines high in every state, so the chart does not jump.
+  lbPregled->setMinimumHeight(2 * QFontMetrics(f).lineSpacing() + 8);
+  return lbPregled;
+}
+
+void TFormGlavna::PrikaziPregled(const QString& tekst, bool zadovoljava) {
+  lbPregled->setText(tekst);
+  QPalette p = QApplication::palette(lbPregled);
+  p.setColor(QPalette::WindowText,
+             zadovoljava ? QColor(0x2a, 0x7a, 0x32) : QColor(0xb0, 0x28, 0x1e));
+  lbPregled->setPalette(p);
+  lbPregled->show();
+  OznaciZastarjelo(false);
+}
+
+void TFormGlavna::OznaciZastarjelo(bool zastarjelo) {
+  grIskoristivosti->PostaviZastarjelo(zastarjelo);
+  // The old report stays readable, but greyed.
+  QPalette p = QApplication::palette(MemoIzvjestaj);
+  if (zastarjelo) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      p.setColor(g, QPalette::Text, p.color(QPalette::Disabled, QPalette::Text));
+    }
+  }
+  MemoIzvjestaj->setPalette(p);
+  if (zastarjelo) {
+    lbPregled->setText(U8(kPromijenjeno));
+    lbPregled->setPalette(QApplication::palette(lbPregled));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -717,6 +810,12 @@ QString TFormGlavna::Broj(double x) const {
   return QString::fromStdString(BrojUTekst(x, decimalni_));
 }
 
+void TFormGlavna::PrikaziBroj(QLineEdit* polje, double x) {
+  polje->setText(Broj(x));
+  // A number longer than its box shows its first digits, not its last.
+  polje->setCursorPosition(0);
+}
+
 QString TFormGlavna::TekstPanela(int panel) const {
   if (panel < 0 || panel > 2) return {};
   return panel_[panel]->text();
@@ -732,7 +831,7 @@ void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
     ComboBox2->setCurrentIndex(
         ulaz.KlasaUporabe >= 1 && ulaz.KlasaUporabe <= 3 ? ulaz.KlasaUporabe - 1 : -1);
   }
-  for (const TBrojcanoPolje& p : brojcanaPolja_) p.polje->setText(Broj(ulaz.*p.clan));
+  for (const TBrojcanoPolje& p : brojcanaPolja_) PrikaziBroj(p.polje, ulaz.*p.clan);
   {
     const QSignalBlocker b1(cbTrajSnijeg), b2(cbTrajVjetar);
     const auto indeks = [](int t) { return t >= 0 && t < BrojTrajanja ? t : -1; };
@@ -785,7 +884,7 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
   const std::string upozorenje = IspraviOdizanje(ulaz, decimalni_);
   if (!upozorenje.empty()) {
     Poruka(TVrstaPoruke::Upozorenje, upozorenje);
-    Edit8->setText(Broj(ulaz.wMinus));
+    PrikaziBroj(Edit8, ulaz.wMinus);
   }
   return true;
 }
@@ -793,15 +892,18 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
 void TFormGlavna::KlasaPromijenjena() {
   Naredba([this] {
     const int i = ComboBox1->currentIndex();
-    if (i >= 0 && i < BrojKlasa) Edit18->setText(Broj(GamaMKlase(TablicaMaterijala[i])));
+    if (i >= 0 && i < BrojKlasa) PrikaziBroj(Edit18, GamaMKlase(TablicaMaterijala[i]));
     OznaciPromjenu();
   });
 }
 
 void TFormGlavna::OznaciPromjenu() {
+  // The report page follows every edit: its result may be older than the
+  // flag says (Open that changed nothing also clears the flag).
+  if (grIskoristivosti->ImaRezultat() && !grIskoristivosti->Zastarjelo()) OznaciZastarjelo(true);
   if (!RezultatAktualan) return;
   RezultatAktualan = false;
-  panel_[0]->setText(QStringLiteral("Podaci promijenjeni"));
+  panel_[0]->setText(U8(kPromijenjeno));
   panel_[1]->clear();
   panel_[2]->clear();
 }
@@ -821,23 +923,15 @@ void TFormGlavna::BitBtn3Click() {
     // Every text first, so that a failure here leaves the window as it was.
     QString izvjestaj = QString::fromStdString(IzvjestajTekst(Ulaz, Rezultat, simboli_));
     izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString p0 =
-        U8("Max. iskoristivost: ") + QString::fromStdString(PostotakTekst(Rezultat.etaMax));
-    const QString p1 = QString::fromStdString(OcjenaTekst(Rezultat.etaMax));
-    const QString p2 =
-        Rezultat.Fodiz > 0
-            ? QStringLiteral("Sidrenje na odizanje: ") +
-                  QString::fromStdString(FormatirajBroj(2, Rezultat.Fodiz, simboli_)) +
-                  QStringLiteral(" kN po osloncu")
-            : QStringLiteral("Nema odizanja");
+    const std::array<QString, 3> stanje = TekstoviStanja(Rezultat, simboli_);
+    const QString pregled = TekstPregleda(stanje, Rezultat);
 
     RezultatAktualan = true;
     vrijemeProracuna_ = DanasnjiDatum();
     MemoIzvjestaj->setPlainText(izvjestaj);
     grIskoristivosti->PostaviRezultat(Rezultat);
-    panel_[0]->setText(p0);
-    panel_[1]->setText(p1);
-    panel_[2]->setText(p2);
+    for (int i = 0; i < 3; ++i) panel_[i]->setText(stanje[i]);
+    PrikaziPregled(pregled, Rezultat.Zadovoljava);
     PageControl1->setCurrentWidget(tsIzvjestaj);
   });
 }
@@ -862,7 +956,7 @@ bool TFormGlavna::PripremiIzvjestaj(const QString& naslov, const QString& opis,
   dijalog.setWindowTitle(naslov);
   dijalog.setNameFilters({opis + QStringLiteral(" (*.") + nastavak + QStringLiteral(")")});
   dijalog.setDefaultSuffix(nastavak);
-  dijalog.setDirectory(mapaPrograma_);
+  dijalog.setDirectory(MapaZaIzvjestaj(mapaPrograma_, zadnjaDatoteka_, MapaDokumenata()));
   dijalog.selectFile(QString::fromStdString(ImeDatotekeIzNaslova(Ulaz.Naslov)) +
                      QStringLiteral(".") + nastavak);
   dijalog.setOptions({});  // asks before replacing a file; resizable
@@ -982,7 +1076,13 @@ void TFormGlavna::OtvoriClick() {
     dijalog.setSizeGripEnabled(true);
     const QString putanja = dijalozi_->DatotekaZaOtvaranje(dijalog);
     if (putanja.isEmpty()) return;
+    OtvoriDatoteku(putanja);
+  });
+}
 
+bool TFormGlavna::OtvoriDatoteku(const QString& putanja) {
+  bool procitano = false;
+  Naredba([&] {
     TUlaz u;
     const std::string greska = UcitajUlaz(Nativno(putanja), u);
     if (!greska.empty()) {
@@ -993,9 +1093,12 @@ void TFormGlavna::OtvoriClick() {
     Ulaz = u;
     PrikaziUlaz(Ulaz);
     datoteka_ = putanja;
+    zadnjaDatoteka_ = putanja;
     PageControl1->setCurrentWidget(Lemvara);
     panel_[2]->setText(U8("Učitano: ") + QFileInfo(putanja).fileName());
+    procitano = true;
   });
+  return procitano;
 }
 
 void TFormGlavna::SpremiClick() {
@@ -1022,6 +1125,7 @@ void TFormGlavna::SpremiClick() {
       return;
     }
     datoteka_ = putanja;
+    zadnjaDatoteka_ = putanja;
     panel_[2]->setText(QStringLiteral("Spremljeno: ") + QFileInfo(putanja).fileName());
   });
 }
@@ -1054,7 +1158,11 @@ void TFormGlavna::IzlazClick() {
 }
 
 void TFormGlavna::OProgramuClick() {
-  Naredba([this] { Poruka(TVrstaPoruke::Informacija, U8(kOProgramu)); });
+  Naredba([this] {
+    Poruka(TVrstaPoruke::Informacija,
+           U8(kOProgramu) + U8("\r\nInačica ") +
+               QString::fromUtf8(kInacica.data(), static_cast<qsizetype>(kInacica.size())));
+  });
 }
 
 void TFormGlavna::UputeClick() {

@@ -117,6 +117,12 @@ class TFormGlavna : public QMainWindow {
   // True while a PDF report is being made.
   bool RadiPdf() const { return pdfNit_.joinable(); }
 
+  // Reads the input file at `putanja` into the window, as the Open command
+  // does once its dialog has given the path: shows it on the input page,
+  // remembers the file and says "Učitano: " in the status bar. False after
+  // an error box when the file could not be read; nothing changes then.
+  bool OtvoriDatoteku(const QString& putanja);
+
   // Fills every input control from `ulaz` and marks the result out of date.
   void PrikaziUlaz(const lemvara::TUlaz& ulaz);
   // Reads every input control into `ulaz`. Returns false after it has shown
@@ -151,12 +157,22 @@ class TFormGlavna : public QMainWindow {
   QLineEdit* NovoPolje(QWidget* roditelj, int lijevo, int vrh, int sirina, const QString& tekst);
   bool CitajBroj(QLineEdit* polje, const QString& ime, double& vrijednost);
   void PostaviIzvjestajPocetni();
+  // The line above the chart: the verdict, the largest utilisation with the
+  // check that governs, and the uplift anchorage, as the status bar has
+  // them; or "Podaci promijenjeni" while the page is out of date.
+  QLabel* IzradiPregled();
+  void PrikaziPregled(const QString& tekst, bool zadovoljava);
+  // Greys the chart and the report, and says so above them, until the next
+  // calculation; false shows them as current.
+  void OznaciZastarjelo(bool zastarjelo);
   void Poruka(TVrstaPoruke vrsta, const QString& tekst);
   void Poruka(TVrstaPoruke vrsta, const std::string& tekst);
   // Runs one command, showing in an error box whatever escapes it.
   template <class F>
   void Naredba(F&& naredba);
   QString Broj(double x) const;
+  // Shows `x` in a number box, from its start.
+  void PrikaziBroj(QLineEdit* polje, double x);
   // The file dialogs shared by the file commands, owned by the window and
   // made on first use; they keep their settings between uses.
   QFileDialog& DajSaveDialog();
@@ -258,6 +274,7 @@ class TFormGlavna : public QMainWindow {
   QWidget* tsIzvjestaj = nullptr;
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
+  QLabel* lbPregled = nullptr;                               // see IzradiPregled
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
   // A number box and the field of TUlaz it shows and reads.
@@ -280,6 +297,8 @@ class TFormGlavna : public QMainWindow {
   QAction* mnProjekt = nullptr;  // File, "Podaci o projektu…"
   // The input file last opened or saved; empty after New and at start.
   QString datoteka_;
+  // The same, but kept by New: the report dialogs may start in its folder.
+  QString zadnjaDatoteka_;
   // When the shown result was calculated, for the Word report.
   lemvara::TDatum vrijemeProracuna_;
 };

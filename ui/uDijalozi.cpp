@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -56,7 +58,17 @@ class TQtDijalozi final : public TDijalozi {
 
  private:
   static QString Izvrsi(QFileDialog& dijalog) {
-    if (dijalog.exec() != QDialog::Accepted) return {};
+    // Qt's own dialog speaks the program's language (Qt's Croatian texts);
+    // a desktop's native one would speak the desktop's.
+    dijalog.setOption(QFileDialog::DontUseNativeDialog);
+    const int odgovor = dijalog.exec();
+    // The completion list of a typed path is a window of its own; accepted
+    // with Enter, the dialog shows it again as it closes, and it would stay
+    // over the main window.
+    for (QCompleter* c : dijalog.findChildren<QCompleter*>()) {
+      if (c->popup()) c->popup()->hide();
+    }
+    if (odgovor != QDialog::Accepted) return {};
     const QStringList izbor = dijalog.selectedFiles();
     return izbor.isEmpty() ? QString() : izbor.front();
   }

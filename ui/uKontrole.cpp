@@ -67,12 +67,20 @@ TGrafikonIskoristivosti::TGrafikonIskoristivosti(QWidget* parent)
 void TGrafikonIskoristivosti::PostaviRezultat(const TRezultat& r) {
   provjere_ = Provjere(r);
   imaRezultat_ = true;
+  zastarjelo_ = false;
   update();
 }
 
 void TGrafikonIskoristivosti::Isprazni() {
   provjere_ = Provjere(TRezultat{});
   imaRezultat_ = false;
+  zastarjelo_ = false;
+  update();
+}
+
+void TGrafikonIskoristivosti::PostaviZastarjelo(bool zastarjelo) {
+  if (zastarjelo_ == zastarjelo) return;
+  zastarjelo_ = zastarjelo;
   update();
 }
 
@@ -129,7 +137,9 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
 
   // Names and row stripes, then the bars, the 100 % line over them, and the
   // percentages last on a clear ground so that the line never crosses them.
-  const QColor tekst = palette().color(QPalette::Text);
+  const QColor tekst = palette().color(zastarjelo_ ? QPalette::PlaceholderText : QPalette::Text);
+  // Faded bars for a result that no longer belongs to the inputs.
+  const int alfa = zastarjelo_ ? 70 : 255;
   const auto redak_ = [&](int i) { return QRect(kRub, vrh + i * redak, sirinaNaziva, redak); };
   p.setPen(tekst);
   for (int i = 0; i < BrojProvjera; ++i) {
@@ -138,8 +148,9 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
       p.fillRect(QRect(x0, redak_(i).top(), std::max(sirinaTraka, 0), redak), QColor(0, 0, 0, 12));
     }
     if (!imaRezultat_) continue;
-    p.fillRect(QRect(x0, redak_(i).top() + 2, xZa(provjere_[i].eta) - x0, redak - 4),
-               provjere_[i].Zadovoljava ? QColor(0x3c, 0xa0, 0x46) : QColor(0xd0, 0x38, 0x2c));
+    p.fillRect(
+        QRect(x0, redak_(i).top() + 2, xZa(provjere_[i].eta) - x0, redak - 4),
+        provjere_[i].Zadovoljava ? QColor(0x3c, 0xa0, 0x46, alfa) : QColor(0xd0, 0x38, 0x2c, alfa));
   }
 
   if (sirinaTraka > 0) {

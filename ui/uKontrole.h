@@ -71,6 +71,10 @@ class TGrafikonIskoristivosti : public QWidget {
   void Isprazni();
 
   bool ImaRezultat() const { return imaRezultat_; }
+  // Out of date: the inputs changed since the result. The bars and texts
+  // are then drawn faded; Isprazni and PostaviRezultat clear it.
+  void PostaviZastarjelo(bool zastarjelo);
+  bool Zastarjelo() const { return zastarjelo_; }
   // Name of check i (0..6), as in the text report.
   QString NazivProvjere(int i) const;
   // Utilisation of check i (0..6); 0 while the chart is empty.
@@ -90,4 +94,5 @@ class TGrafikonIskoristivosti : public QWidget {
   // is empty.
   std::array<lemvara::TProvjera, lemvara::BrojProvjera> provjere_;
   bool imaRezultat_ = false;
+  bool zastarjelo_ = false;
 };

@@ -1,15 +1,18 @@
-// Lemvara: design check of a timber roof purlin. One window; no command
-// line, no saved settings.
+// Lemvara: design check of a timber roof purlin. One window; no saved
+// settings. An input file named on the command line is opened at start.
 #include <QApplication>
 
 #include "Udrvo.h"
+#include "uPokretanje.h"
 
 using namespace lemvara;
 
 int main(int argc, char* argv[]) {
   QApplication aplikacija(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lemvara"));
+  UcitajPrijevodQt(aplikacija);
   TFormGlavna FormGlavna;
   FormGlavna.show();
+  OtvoriIzArgumenata(FormGlavna, QApplication::arguments());
   return QApplication::exec();
 }

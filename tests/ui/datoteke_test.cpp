@@ -2,6 +2,9 @@
 // answered by the test double, in a scratch folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -360,6 +364,38 @@ TEST(QtDijaloziTest, SaveDialogAsksAgainForAFolderThatDoesNotExist) {
   EXPECT_EQ(odabrano, upisano[1]);
   EXPECT_EQ(dijaloga, 2);
   EXPECT_EQ(poruke, QStringList{"Mapa ne postoji:\n" + mapa.filePath("nema")});
+}
+
+// A path typed key by key brings up the completion list; accepted with
+// Enter, the dialog closes and no list is left over the window.
+TEST(QtDijaloziTest, TypedPathLeavesNoCompletionListBehind) {
+  QTemporaryDir mapa;
+  ASSERT_TRUE(mapa.isValid());
+  QFile datoteka(mapa.filePath("krov.lmv"));
+  ASSERT_TRUE(datoteka.open(QIODevice::WriteOnly));
+  datoteka.close();
+  const std::unique_ptr<TDijalozi> dijalozi = NoviQtDijalozi();
+  QWidget prozor;
+  prozor.show();
+  QFileDialog dijalog(&prozor);
+  dijalog.setFileMode(QFileDialog::ExistingFile);
+  bool popisVidljiv = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    auto* ime = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QTest::keyClicks(ime, mapa.filePath("kr"));
+    popisVidljiv = QTest::qWaitFor(
+        [ime] { return ime->completer() && ime->completer()->popup()->isVisible(); });
+    QTest::keyClicks(ime, "ov.lmv");
+    QTest::keyClick(ime, Qt::Key_Return);
+  });
+  EXPECT_EQ(dijalozi->DatotekaZaOtvaranje(dijalog), mapa.filePath("krov.lmv"));
+  EXPECT_TRUE(popisVidljiv);
+  QTest::qWait(50);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->isVisible() && w->windowType() == Qt::Popup) << w->metaObject()->className();
+  }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(PdfTest, CalculatesFirstRunsAsideRefusesASecondStartAndShowsTheFile) {
 TEST_F(PdfTest, TheMenusHoldTheCommandAndAFailureIsShown) {
   QAction* pdf = K<QAction>("mnPdf");
   ASSERT_NE(pdf, nullptr);
-  EXPECT_EQ(pdf->text(), "Rezultati PDF");
+  EXPECT_EQ(pdf->text(), "Rezultati P&DF");
   EXPECT_EQ(pdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   EXPECT_TRUE(K<QMenu>("Tools1")->actions().contains(pdf));
   EXPECT_TRUE(K<QMenu>("About1")->actions().contains(pdf));

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 
 #include "ProzorTest.h"
 #include "Udrvo.h"
+#include "lemvara_config.h"
 #include "uKontrole.h"
 #include "uVrijednosti.h"
 
@@ -70,17 +72,18 @@ TEST_F(ProzorTest, MenusAndToolTipsAreThoseOfTheDesign) {
     const char* natpis;
     const char* kratica;
   };
+  // "&" marks the letter of the entry; Ctrl+O, Ctrl+S and F1 are extra.
   // clang-format off
   const Red redovi[] = {
-      {"Open1",      "Novi",             ""},
-      {"Close1",     "Otvori...",        ""},
-      {"Close2",     "Spremi...",        ""},
-      {"mnProjekt",  "Podaci o projektu…", ""},
-      {"Exit2",      "Izlaz",            ""},
-      {"mnProracun", "Proračun",         "F9"},
-      {"mnWord",     "Rezultati u Word", "F10"},
-      {"About3",     "O programu...",    ""},
-      {"Help1",      "Upute...",         ""},
+      {"Open1",      "&Novi",              ""},
+      {"Close1",     "&Otvori...",         "Ctrl+O"},
+      {"Close2",     "&Spremi...",         "Ctrl+S"},
+      {"mnProjekt",  "Podaci o &projektu…", ""},
+      {"Exit2",      "&Izlaz",             ""},
+      {"mnProracun", "&Proračun",          "F9"},
+      {"mnWord",     "Rezultati u &Word",  "F10"},
+      {"About3",     "&O programu...",     ""},
+      {"Help1",      "&Upute...",          "F1"},
   };
   // clang-format on
   for (const Red& r : redovi) {
@@ -120,9 +123,9 @@ TEST_F(ProzorTest, MenusAndToolTipsAreThoseOfTheDesign) {
   };
   const QList<QAction*> izbornici = K<QMenuBar>("MainMenu1")->actions();
   ASSERT_EQ(izbornici.size(), 3);
-  EXPECT_EQ(izbornici[0]->text(), "File");
-  EXPECT_EQ(izbornici[1]->text(), "Alati");
-  EXPECT_EQ(izbornici[2]->text(), QString::fromUtf8("Pomoć"));
+  EXPECT_EQ(izbornici[0]->text(), "&File");
+  EXPECT_EQ(izbornici[1]->text(), "&Alati");
+  EXPECT_EQ(izbornici[2]->text(), QString::fromUtf8("&Pomoć"));
   EXPECT_EQ(stavke(K<QMenu>("About1")),
             (QStringList{"Open1", "Close1", "Close2", "mnProjekt", "mnPdf", "Exit2"}));
   EXPECT_EQ(stavke(K<QMenu>("Tools1")), (QStringList{"mnProracun", "mnWord", "mnPdf"}));
@@ -340,22 +343,40 @@ TEST_F(ProzorTest, SettingsControlsStandWhereDesigned) {
   }
 }
 
+// The header row is the table's header; row i holds class i.
 TEST_F(ProzorTest, MaterialGridShowsTheTableInTheLocaleFormat) {
   QTableWidget* g = K<QTableWidget>("sgMaterijali");
-  ASSERT_EQ(g->rowCount(), 16);
+  ASSERT_EQ(g->rowCount(), 15);
   ASSERT_EQ(g->columnCount(), 11);
-  EXPECT_EQ(g->item(0, 0)->text(), "Klasa");
-  EXPECT_EQ(g->item(0, 10)->text(), "rho mean");
+  EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "Klasa");
+  EXPECT_EQ(g->horizontalHeaderItem(10)->text(), "rho mean");
   // C24: fm,k 24 with one decimal; E0,mean 11000 without grouping.
-  EXPECT_EQ(g->item(6, 0)->text(), "C24");
-  EXPECT_EQ(g->item(6, 1)->text(), "24,0");
-  EXPECT_EQ(g->item(6, 6)->text(), "11000");
-  EXPECT_EQ(g->item(15, 0)->text(), "GL28c");
+  EXPECT_EQ(g->item(5, 0)->text(), "C24");
+  EXPECT_EQ(g->item(5, 1)->text(), "24,0");
+  EXPECT_EQ(g->item(5, 6)->text(), "11000");
+  EXPECT_EQ(g->item(14, 0)->text(), "GL28c");
   EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(g->geometry(), QRect(8, 24, 762, 210));
+  EXPECT_EQ(g->horizontalHeader()->height(), 18);
   EXPECT_EQ(g->rowHeight(1), 18);
   EXPECT_EQ(g->columnWidth(1), 66);
   EXPECT_EQ(g->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// Scrolled down to the glued laminated classes, the header row still stands
+// at the top of the grid, above the first row shown.
+TEST_F(ProzorTest, MaterialGridHeaderStaysWhenTheRowsScroll) {
+  Stranica("Rezultati");
+  QTableWidget* g = K<QTableWidget>("sgMaterijali");
+  QApplication::processEvents();
+  const QRect zaglavlje = g->horizontalHeader()->geometry();
+  g->scrollToItem(g->item(14, 0));
+  QApplication::processEvents();
+  ASSERT_GT(g->rowAt(0), 0);  // the first rows have scrolled away
+  EXPECT_TRUE(g->horizontalHeader()->isVisible());
+  EXPECT_EQ(g->horizontalHeader()->geometry(), zaglavlje);
+  EXPECT_LE(zaglavlje.bottom(), g->viewport()->geometry().top());
+  EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(g->item(14, 0)).center()));
 }
 
 // The cursor of the grid starts on the first value and stays off the header
@@ -364,23 +385,25 @@ TEST_F(ProzorTest, MaterialGridCursorStaysOffTheFixedCells) {
   Stranica("Rezultati");
   QTableWidget* g = K<QTableWidget>("sgMaterijali");
   const auto celija = [g] { return std::pair{g->currentRow(), g->currentColumn()}; };
-  EXPECT_EQ(celija(), (std::pair{1, 1}));
+  EXPECT_EQ(celija(), (std::pair{0, 1}));
   g->setFocus();
-  EXPECT_EQ(celija(), (std::pair{1, 1}));
+  EXPECT_EQ(celija(), (std::pair{0, 1}));
   for (Qt::Key tipka : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp}) {
     QTest::keyClick(g, tipka);
-    EXPECT_EQ(celija(), (std::pair{1, 1})) << tipka;
+    EXPECT_EQ(celija(), (std::pair{0, 1})) << tipka;
   }
   QTest::keyClick(g, Qt::Key_Down);
   QTest::keyClick(g, Qt::Key_Right);
-  EXPECT_EQ(celija(), (std::pair{2, 2}));
-  for (const auto& [red, stupac] : {std::pair{0, 4}, std::pair{7, 0}}) {
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->visualItemRect(g->item(red, stupac)).center());
-    EXPECT_EQ(celija(), (std::pair{2, 2})) << red << "," << stupac;
-  }
+  EXPECT_EQ(celija(), (std::pair{1, 2}));
+  // A click on the header row or on the class column.
+  QHeaderView* zaglavlje = g->horizontalHeader();
+  QTest::mouseClick(zaglavlje->viewport(), Qt::LeftButton, {},
+                    QPoint(zaglavlje->sectionViewportPosition(4) + 10, zaglavlje->height() / 2));
+  EXPECT_EQ(celija(), (std::pair{1, 2}));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(6, 0)).center());
+  EXPECT_EQ(celija(), (std::pair{1, 2}));
   EXPECT_EQ(g->selectedItems().size(), 1);
-  EXPECT_EQ(g->selectedItems().front(), g->item(2, 2));
+  EXPECT_EQ(g->selectedItems().front(), g->item(1, 2));
 }
 
 TEST_F(ProzorTest, F9WithTheDefaultsShowsReportAndStatus) {
@@ -694,6 +717,136 @@ TEST_F(ProzorTest, FirstEditAfterAResultMarksItOutOfDate) {
   }
 }
 
+// Above the chart: the status bar's texts with the governing check; after an
+// edit "Podaci promijenjeni" and a greyed chart and report, until Calculate.
+TEST_F(ProzorTest, ResultsPageShowsTheVerdictAtAGlanceAndMarksAnEdit) {
+  auto* pregled = K<QLabel>("lbPregled");
+  auto* graf = K<TGrafikonIskoristivosti>("grIskoristivosti");
+  auto* memo = K<QPlainTextEdit>("MemoIzvjestaj");
+  // Counts the pixels of the two full bar colours, and finds the darkest
+  // pixel of the report's text.
+  const auto trake = [graf] {
+    const QImage slika = graf->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < slika.height(); ++y) {
+      for (int x = 0; x < slika.width(); ++x) {
+        const QRgb c = slika.pixel(x, y) & 0xffffff;
+        n += c == 0x3ca046 || c == 0xd0382c;
+      }
+    }
+    return n;
+  };
+  const auto najtamniji = [memo] {
+    const QImage slika = memo->viewport()->grab().toImage();
+    int m = 255;
+    for (int y = 0; y < slika.height(); ++y) {
+      for (int x = 0; x < slika.width(); ++x) m = std::min(m, qGray(slika.pixel(x, y)));
+    }
+    return m;
+  };
+  EXPECT_TRUE(pregled->isHidden());
+
+  Tipka(Qt::Key_F9);
+  QApplication::processEvents();
+  ASSERT_TRUE(pregled->isVisible());
+  EXPECT_EQ(pregled->text(),
+            QString::fromUtf8("NE ZADOVOLJAVA   Max. iskoristivost: 119 % (Konačni neto progib "
+                              "w_net,fin)\nSidrenje na odizanje: 4,86 kN po osloncu"));
+  const std::vector<QString> paneli = Paneli();
+  for (const QString& p : paneli) EXPECT_TRUE(pregled->text().contains(p)) << p.toStdString();
+  EXPECT_LT(pregled->geometry().bottom(), graf->mapTo(K<QWidget>("tsIzvjestaj"), QPoint()).y());
+  const int boja = trake();
+  const int tekst = najtamniji();
+  EXPECT_GT(boja, 0);
+
+  struct Red {
+    const char* opis;
+    std::function<void(ProzorTest&)> izmjena;
+  };
+  const Red redovi[] = {
+      {"span", [](ProzorTest& t) { t.Upisi("Edit9", "330"); }},
+      {"restraint", [](ProzorTest& t) { t.K<QCheckBox>("chkGornjiRubPridrzan")->click(); }},
+  };
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    const QString izvjestaj = Izvjestaj();
+    r.izmjena(*this);
+    Stranica("tsIzvjestaj");
+    QApplication::processEvents();
+    EXPECT_EQ(pregled->text(), "Podaci promijenjeni");
+    EXPECT_EQ(Paneli()[0], "Podaci promijenjeni");
+    EXPECT_EQ(trake(), 0);                // faded
+    EXPECT_GT(najtamniji(), tekst + 40);  // greyed
+    EXPECT_EQ(Izvjestaj(), izvjestaj);    // the text itself is untouched
+
+    Tipka(Qt::Key_F9);
+    QApplication::processEvents();
+    EXPECT_TRUE(pregled->text().startsWith(Paneli()[1] + "   " + Paneli()[0]));
+    EXPECT_GT(trake(), 0);
+    EXPECT_EQ(najtamniji(), tekst);
+  }
+
+  // New: no result, no line.
+  Pokreni("Open1");
+  EXPECT_TRUE(pregled->isHidden());
+  EXPECT_FALSE(graf->Zastarjelo());
+}
+
+// A number longer than its box shows its first digits, however it came
+// there: shown from a file, written by a class change, negated on reading.
+TEST_F(ProzorTest, NumberBoxesShowTheStartOfALongNumber) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.b = 12.3456789012345;
+  u.wMinus = 1.23456789012345;  // negated with a warning on Calculate
+  prozor->PrikaziUlaz(u);
+  QLineEdit* b = K<QLineEdit>("Edit2");
+  EXPECT_EQ(b->cursorPosition(), 0);
+  EXPECT_EQ(b->text(), "12,3456789012345");
+  // What is drawn: the box's left part holds the first digits.
+  EXPECT_GT(b->fontMetrics().horizontalAdvance(b->text()), b->width());
+
+  Upisi("Edit18", "1,25555555555555");
+  K<QComboBox>("ComboBox1")->setCurrentIndex(IndeksKlase("GL24h"));
+  EXPECT_EQ(K<QLineEdit>("Edit18")->cursorPosition(), 0);
+
+  Tipka(Qt::Key_F9);
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(K<QLineEdit>("Edit8")->text(), "-1,23456789012345");
+  EXPECT_EQ(K<QLineEdit>("Edit8")->cursorPosition(), 0);
+}
+
+// Ctrl+O, Ctrl+S and F1 beside the designed keys, wherever the focus is.
+TEST_F(ProzorTest, DesktopKeysOpenSaveAndShowTheInstructions) {
+  struct Red {
+    QKeyCombination tipke;
+    const char* stranica;
+    const char* naslov;  // of the file dialog; empty: the instructions box
+  };
+  // clang-format off
+  const Red redovi[] = {
+      {Qt::CTRL | Qt::Key_O, "Lemvara",     "Otvori ulazne podatke"},
+      {Qt::CTRL | Qt::Key_S, "Rezultati",   "Spremi ulazne podatke"},
+      {QKeyCombination(Qt::Key_F1), "tsIzvjestaj", ""},
+  };
+  // clang-format on
+  for (const Red& r : redovi) {
+    SCOPED_TRACE(r.naslov);
+    dijalozi.dijalozi.clear();
+    dijalozi.poruke.clear();
+    Stranica(r.stranica);
+    QWidget* w = prozor->focusWidget() ? prozor->focusWidget() : prozor.get();
+    QTest::keyClick(w, r.tipke.key(), r.tipke.keyboardModifiers());
+    if (*r.naslov) {
+      ASSERT_EQ(dijalozi.dijalozi.size(), 1u);
+      EXPECT_EQ(dijalozi.dijalozi[0].naslov, r.naslov);
+    } else {
+      ASSERT_EQ(dijalozi.poruke.size(), 1u);
+      EXPECT_TRUE(dijalozi.poruke[0].tekst.startsWith("Upute:"));
+    }
+  }
+}
+
 TEST_F(ProzorTest, RejectedInputShowsTheCalculationsMessageAndChangesNothing) {
   Tipka(Qt::Key_F9);
   const QString izvjestaj = Izvjestaj();
@@ -776,7 +929,10 @@ TEST_F(ProzorTest, HelpBoxesShowTheirTextsAndChangeNothing) {
                         "prema HRN EN 1995-1-1 i HRN EN 1990.\r\n\r\n"
                         "GSN: dvoosno savijanje, posmik, bočno torzijsko izvijanje,\r\n"
                         "         tlak okomito na vlakanca, odizanje.\r\n"
-                        "GSU: trenutni i konačni progib."));
+                        "GSU: trenutni i konačni progib.\r\n"
+                        "Inačica ") +
+          QString::fromUtf8(kInacica.data(), static_cast<qsizetype>(kInacica.size())));
+  EXPECT_FALSE(kInacica.empty());
   EXPECT_EQ(dijalozi.poruke[1].vrsta, TVrstaPoruke::Informacija);
   EXPECT_EQ(dijalozi.poruke[1].tekst,
             QString::fromUtf8("Upute:\r\n- b, h, L, e upisuju se u cm; kut krova u stupnjevima.\r\n"
@@ -787,7 +943,7 @@ TEST_F(ProzorTest, HelpBoxesShowTheirTextsAndChangeNothing) {
                               "  nalaze se na kartici \"Tablice\".\r\n"
                               "- Za ispis u Word predložak \"Lemvara_predlozak.docx\"\r\n"
                               "  mora biti u mapi programa."));
-  EXPECT_EQ(dijalozi.poruke[0].tekst.split("\r\n").size(), 7);
+  EXPECT_EQ(dijalozi.poruke[0].tekst.split("\r\n").size(), 8);
   EXPECT_EQ(dijalozi.poruke[1].tekst.split("\r\n").size(), 9);
   ProvjeriZadano();
   EXPECT_EQ(Paneli(), (std::vector<QString>{"", "", ""}));

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "uKatalog.h"
 #include "uProracun.h"
 
 namespace lemvara {
@@ -26,6 +28,18 @@ struct TGranica {
 // The largest span L, spacing e and snow load s at which `u` still passes.
 // The utilisation need not grow smoothly with the value: the search brackets
 // by stepping, bisects, and verifies the answer with the calculation.
+//
+// Searched ranges, in whole steps: L from 0.1 cm to 5000 cm (50 m), e from
+// 0.1 cm to 2000 cm (20 m), s from 0 to 100 kN/m². Starting at the smallest
+// value, coarse steps of max(10 cm, 1/8 of the value) for L and e and of
+// max(0.1 kN/m², 1/8 of the value) for s go up until one fails; bisection
+// on whole steps then finds a value that passes with the next step failing,
+// three probes between the last coarse pass and it look for a failing
+// island below it (and search again below one when they find it), and the
+// answer is recalculated. The value is thus the top of the passing range
+// that starts at the smallest value, unless a failing island narrower than
+// a coarse step hides below it. An input the calculation refuses whatever
+// the value gives NistaNeProlazi.
 [[nodiscard]] TGranica NajveciRaspon(const TUlaz& u);
 [[nodiscard]] TGranica NajveciRazmak(const TUlaz& u);
 [[nodiscard]] TGranica NajveciSnijeg(const TUlaz& u);
@@ -35,5 +49,21 @@ struct TGranice {
 };
 
 [[nodiscard]] TGranice GranicneVrijednosti(const TUlaz& u);
+
+// One row of a span table: a catalogue section in one class, and its largest
+// span for the input's loads, spacing and other settings.
+struct TRedakRaspona {
+  double b = 0;   // cm
+  double h = 0;   // cm
+  int Klasa = 0;  // strength class index
+  TGranica L;     // NajveciRaspon with b, h and the class put into the input
+};
+
+// The largest span of every catalogue section in every class of its kind
+// (solid or glued laminated), in catalogue order and then class order. A
+// class of the other kind than the input's gets its own default γM
+// (GamaMKlase), as choosing it in the window does; a class of the same kind
+// keeps the input's γM. Empty when the input's class is not valid.
+[[nodiscard]] std::vector<TRedakRaspona> TablicaRaspona(const TUlaz& u, const TKatalog& katalog);
 
 }  // namespace lemvara

@@ -26,6 +26,10 @@ struct TOdabraniPresjek {
 // utilisation, then by class index. The first is the smallest section that
 // passes. Empty when none passes or the input is refused for another reason.
 [[nodiscard]] std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& katalog,
-                                                           bool sveKlase = false);
+                                                            bool sveKlase = false);
+
+// The check of `r` with the largest utilisation, the first of equal ones in
+// report order; selection and the limits name it as the governing check.
+[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
 
 }  // namespace lemvara

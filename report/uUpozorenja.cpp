@@ -1,0 +1,156 @@
+#include "uUpozorenja.h"
+
+#include <cmath>
+
+namespace lemvara {
+
+namespace {
+
+// Two code values are the same when they differ by less than this; inputs
+// are typed with a few decimals.
+constexpr double kTolerancija = 1e-9;
+
+bool Jednako(double a, double b) { return std::fabs(a - b) < kTolerancija; }
+
+// A value with as few decimals as it needs, at most three: 1,5 and not 1,500.
+std::string Broj(double x, const TSimboli& simboli) {
+  std::string t = FormatirajBroj(3, x, simboli);
+  const std::size_t zarez = t.rfind(simboli.decimalni);
+  if (zarez == std::string::npos || simboli.decimalni.empty()) return t;
+  while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
+  if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
+  return t;
+}
+
+// Where a length typed in cm most likely was typed in another unit: below
+// `Najmanje` it reads as metres, above `Najvise` as millimetres. Ranges are
+// wide around real purlins (sections 6/8 to about 30/100 cm, spans of 1 to
+// 15 m, spacings of 0.5 to 5 m), so that only a unit slip falls outside.
+struct TJedinica {
+  std::string_view Pravilo;
+  double TUlaz::*Clan;
+  std::string_view Naziv;    // the input as the sentence names it
+  bool Zenski;               // the name is feminine: "mala", "upisana"
+  double Najmanje, Najvise;  // cm
+};
+
+// clang-format off
+constexpr TJedinica kJedinice[] = {
+    {"JedinicaB", &TUlaz::b, "Širina presjeka b", true,  3,  100},
+    {"JedinicaH", &TUlaz::h, "Visina presjeka h", true,  3,  100},
+    {"JedinicaL", &TUlaz::L, "Raspon lemvare L",  false, 50, 2000},
+    {"JedinicaE", &TUlaz::e, "Razmak lemvara e",  false, 20, 1000},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
+  std::vector<TUpozorenje> upozorenja;
+  const auto dodaj = [&](std::string_view pravilo, std::string tekst) {
+    upozorenja.push_back({pravilo, std::move(tekst)});
+  };
+  const auto b = [&](double x) { return Broj(x, simboli); };
+
+  if (u.Klasa >= 0 && u.Klasa < BrojKlasa) {
+    const TMaterijal& m = TablicaMaterijala[u.Klasa];
+    // EN 1995-1-1, 6.1.5(4): members on discrete supports may take
+    // k_c,90 = 1,5 (solid softwood) or 1,75 (glued laminated softwood,
+    // contact length l ≤ 400 mm); otherwise 6.1.5(2) gives 1,0.
+    const bool dugiLezaj = m.Lijepljeno && u.DuljinaLezaja > 400;
+    const double najvise = !m.Lijepljeno ? 1.5 : dugiLezaj ? 1.0 : 1.75;
+    if (u.kc90 > najvise + kTolerancija) {
+      std::string t = "Koeficijent k_c,90 = " + b(u.kc90) + " veći je od ";
+      if (!m.Lijepljeno) {
+        t += "1,5, najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
+      } else if (!dugiLezaj) {
+        t += "1,75, najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
+             "ležajevima duljine do 400 mm";
+      } else {
+        t += "1,0: vrijednost 1,75 za lijepljeno lamelirano drvo vrijedi samo uz duljinu "
+             "ležaja do 400 mm, a zadano je " +
+             b(u.DuljinaLezaja) + " mm";
+      }
+      dodaj("kc90", t + " (EN 1995-1-1, 6.1.5(4)).");
+    }
+    if (const double preporuka = GamaMKlase(m); !Jednako(u.GamaM, preporuka)) {
+      dodaj("GamaM", "Parcijalni koeficijent γM = " + b(u.GamaM) +
+                         " razlikuje se od preporučene vrijednosti " + b(preporuka) + " za " +
+                         (m.Lijepljeno ? "lijepljeno lamelirano drvo" : "puno drvo") +
+                         "; provjerite nacionalni dodatak (EN 1995-1-1, tablica 2.3).");
+    }
+  }
+
+  if (!Jednako(u.Psi0S, 0.5) && !Jednako(u.Psi0S, 0.7)) {
+    dodaj("Psi0S", "Koeficijent kombinacije ψ0 za snijeg = " + b(u.Psi0S) +
+                       " razlikuje se od preporučenih vrijednosti " + b(0.5) +
+                       " (do 1000 m nadmorske visine) i " + b(0.7) +
+                       " (iznad 1000 m) (EN 1990, tablica A1.1).");
+  }
+  if (!Jednako(u.Psi0W, 0.6)) {
+    dodaj("Psi0W", "Koeficijent kombinacije ψ0 za vjetar = " + b(u.Psi0W) +
+                       " razlikuje se od preporučene vrijednosti " + b(0.6) +
+                       " (EN 1990, tablica A1.1).");
+  }
+
+  // EN 1995-1-1, Table 7.2, beam on two supports: w_inst L/300 to L/500,
+  // w_net,fin L/250 to L/350, w_fin L/150 to L/300. A divisor of 0 or less
+  // is refused by the calculation itself.
+  struct TProgib {
+    std::string_view Pravilo;
+    double TUlaz::*Clan;
+    std::string_view Naziv;
+    int Od, Do;
+  };
+  for (const TProgib& p :
+       {TProgib{"GranInst", &TUlaz::GranInst, "trenutnog progiba", 300, 500},
+        TProgib{"GranNetFin", &TUlaz::GranNetFin, "konačnog neto progiba", 250, 350},
+        TProgib{"GranFin", &TUlaz::GranFin, "konačnog progiba", 150, 300}}) {
+    const double n = u.*p.Clan;
+    if (n > 0 && n < p.Od) {
+      dodaj(p.Pravilo, "Granica " + std::string(p.Naziv) + " L/" + b(n) +
+                           " blaža je od preporučenog raspona L/" + std::to_string(p.Od) +
+                           " do L/" + std::to_string(p.Do) +
+                           " za gredu na dva ležaja (EN 1995-1-1, tablica 7.2).");
+    }
+  }
+
+  // EN 1991-1-3, 5.3.2 with Table 5.2: the shape coefficient μ1 is 0 from a
+  // pitch of 60°, the snow slides off unless something holds it.
+  if (u.s > 0 && u.alfa >= 60) {
+    dodaj("SnijegStrmiKrov",
+          "Snijeg s = " + b(u.s) + " kN/m² zadan je na krovu nagiba " + b(u.alfa) +
+              "°, a za nagib od 60° i više koeficijent oblika opterećenja snijegom μ1 je 0, "
+              "osim ako snjegobrani ili što drugo sprječavaju klizanje snijega "
+              "(EN 1991-1-3, 5.3.2).");
+  }
+
+  for (const TJedinica& j : kJedinice) {
+    const double x = u.*j.Clan;
+    if (!(x > 0)) continue;  // refused by the calculation
+    if (x < j.Najmanje || x > j.Najvise) {
+      const bool mala = x < j.Najmanje;
+      dodaj(j.Pravilo,
+            std::string(j.Naziv) + " = " + b(x) + " cm neobično je " +
+                (mala ? (j.Zenski ? "mala" : "malen") : (j.Zenski ? "velika" : "velik")) +
+                ": je li upisan" + (j.Zenski ? "a" : "") + " u " +
+                (mala ? "metrima" : "milimetrima") + "? Upisuje se u centimetrima.");
+    }
+  }
+
+  if (u.g < 0) {
+    dodaj("NegativnoG", "Stalno opterećenje g = " + b(u.g) +
+                            " kN/m² je negativno, a težina djeluje prema dolje; odizanje se "
+                            "zadaje kao vjetar w-.");
+  }
+  // EN 1991-1-3, 5.2(3), expression (5.1): s = μi·Ce·Ct·sk, a product of
+  // factors none of which is negative.
+  if (u.s < 0) {
+    dodaj("NegativnoS", "Opterećenje snijegom s = " + b(u.s) +
+                            " kN/m² je negativno, a snijeg na krovu ne može biti negativan "
+                            "(EN 1991-1-3, 5.2(3), izraz (5.1)).");
+  }
+  return upozorenja;
+}
+
+}  // namespace lemvara

@@ -28,12 +28,12 @@ QString TGraniceDijalog::TekstGranice(const TGranica& g, int decimala, const QSt
     case TStanjeGranice::Nadjena:
       return Broj(decimala, g.Vrijednost, simboli) + QChar(0x00A0) + jedinica;
     case TStanjeGranice::IznadOpsega:
-      return U8("više od ") + Broj(decimala, g.Vrijednost, simboli) + QChar(0x00A0) + jedinica +
-             U8(" (zadovoljava do kraja pretrage)");
+      return U8("najmanje ") + Broj(decimala, g.Vrijednost, simboli) + QChar(0x00A0) + jedinica +
+             U8(" (zadovoljava u cijelom opsegu pretrage)");
     case TStanjeGranice::NistaNeProlazi:
       break;
   }
-  return U8("ne zadovoljava ni za najmanju vrijednost");
+  return U8("nijedna vrijednost ne zadovoljava");
 }
 
 TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simboli,
@@ -84,8 +84,9 @@ TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simbol
     };
     oznaka(0, nullptr, U8(r.naziv));
     oznaka(1, "lblGranica", TekstGranice(g, r.decimala, U8(r.jedinica), simboli));
-    // What governs is known wherever a value passes.
-    const bool ima = g.Stanje != TStanjeGranice::NistaNeProlazi && !g.Mjerodavno.empty();
+    // When nothing passes, the check that fails at the smallest value says
+    // why; an input refused there has none.
+    const bool ima = !g.Mjerodavno.empty();
     oznaka(2, "lblMjerodavno", ima ? U8(g.Mjerodavno) : QStringLiteral("–"));
     oznaka(3, "lblIskoristivost",
            ima ? Broj(1, g.eta * 100, simboli) + QChar(0x00A0) + QLatin1Char('%')

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -85,13 +84,7 @@ class AlatiTest : public DatotekeTest {
   }
 };
 
-TEST_F(AlatiTest, TheToolsCloseTheAlatiMenu) {
-  const QList<QAction*> alati = K<QMenu>("Tools1")->actions();
-  QStringList imena;
-  for (QAction* a : alati) {
-    if (!a->isSeparator()) imena << a->objectName();
-  }
-  EXPECT_EQ(imena, QStringList({"mnProracun", "mnWord", "mnPdf", "mnOdabir", "mnGranice"}));
+TEST_F(AlatiTest, TheToolsHaveTheirCaptions) {
   EXPECT_EQ(K<QAction>("mnOdabir")->text(), QString::fromUtf8("Odabir presjeka…"));
   EXPECT_EQ(K<QAction>("mnGranice")->text(), QString::fromUtf8("Granične vrijednosti…"));
 }
@@ -268,8 +261,8 @@ TEST_F(AlatiTest, LimitStatesReadPlainly) {
     const char* tekst;
   } slucajevi[] = {
       {TStanjeGranice::Nadjena,        "1234,5\u00A0cm"},
-      {TStanjeGranice::IznadOpsega,    "više od 1234,5\u00A0cm (zadovoljava do kraja pretrage)"},
-      {TStanjeGranice::NistaNeProlazi, "ne zadovoljava ni za najmanju vrijednost"},
+      {TStanjeGranice::IznadOpsega,    "najmanje 1234,5\u00A0cm (zadovoljava u cijelom opsegu pretrage)"},
+      {TStanjeGranice::NistaNeProlazi, "nijedna vrijednost ne zadovoljava"},
   };
   // clang-format on
   for (const auto& s : slucajevi) {

@@ -68,6 +68,7 @@ TOdabirDijalog::TOdabirDijalog(const TUlaz& u, TKatalog katalog, const TSimboli&
   tblPresjeci_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblPresjeci_->setWordWrap(false);
   tblPresjeci_->horizontalHeader()->setStretchLastSection(true);
+  tblPresjeci_->verticalHeader()->setDefaultSectionSize(tblPresjeci_->fontMetrics().height() + 6);
   tblPresjeci_->setMinimumSize(640, 300);
 
   auto* greske = new QLabel(this);
@@ -109,6 +110,7 @@ TOdabirDijalog::TOdabirDijalog(const TUlaz& u, TKatalog katalog, const TSimboli&
   raspored->addWidget(gumbi);
 
   Popuni();
+  resize(760, 560);
 }
 
 void TOdabirDijalog::Popuni() {
@@ -153,7 +155,8 @@ void TOdabirDijalog::Popuni() {
                           tblPresjeci_->item(0, kIskoristivost)->text() + U8("\u00A0%)"));
     tblPresjeci_->selectRow(0);
   }
-  tblPresjeci_->resizeColumnsToContents();
+  // The last column keeps the rest of the width.
+  for (int k = 0; k < kMjerodavno; ++k) tblPresjeci_->resizeColumnToContents(k);
   tblPresjeci_->scrollToTop();
   btnPrimijeni_->setEnabled(!presjeci_.empty());
 }

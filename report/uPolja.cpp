@@ -524,9 +524,11 @@ void PoljaDodatna(TPolja& p, const TUlaz& u, const TRezultat& r, const TDatum& d
   if (upozorenja.empty()) {
     p.Tekst("napomene", BezNapomena);
   } else {
+    // An empty line between two warnings: a wrapped warning continues at
+    // the margin, where the next one's dash would otherwise stand unseen.
     std::string& n = p.Novo("napomene");
     for (const TUpozorenje& w : upozorenja) {
-      if (&w != &upozorenja.front()) n += '\v';
+      if (&w != &upozorenja.front()) n += "\v\v";
       n += "– ";
       n += w.Tekst;
     }

@@ -203,7 +203,9 @@ def main():
                     provjeri(retci == p["napomene"].split("\v"),
                              f"{gdje}: warnings {retci!r} against the field {p['napomene']!r}")
                     if ime == "napomene":
-                        provjeri(len(retci) >= 2 and all(r.startswith("\u2013 ") for r in retci),
+                        # Each warning with its dash, an empty line between two.
+                        provjeri(len(retci) >= 3 and all(r.startswith("\u2013 ") for r in retci[::2])
+                                 and not any(retci[1::2]),
                                  f"{gdje}: warnings, each with its dash, expected: {retci!r}")
                     elif ime == "zadano":
                         provjeri(retci == [BEZ_NAPOMENA], f"{gdje}: warnings {retci!r}")

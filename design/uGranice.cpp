@@ -4,6 +4,7 @@
 #include <string>
 
 #include "uOdabir.h"
+#include "uPretraga.h"
 
 namespace lemvara {
 
@@ -25,62 +26,24 @@ constexpr TTrazenje kRazmak  {&TUlaz::e, 10,  1, 20000, 100};  // 0.1 cm .. 20 m
 constexpr TTrazenje kSnijeg  {&TUlaz::s, 100, 0, 10000, 10};   // 0 .. 100 kN/m², coarse 0.1 kN/m²
 // clang-format on
 
-// Coarse steps grow with the value (1/8 of it): a limit far up the range
-// costs a few dozen calculations, not thousands.
-constexpr long kUdioKoraka = 8;
-
-class TPretraga {
+class TTrazilica {
  public:
-  TPretraga(const TUlaz& u, const TTrazenje& t) : u_(u), t_(t) {}
-
-  bool Prolazi(long n) {
-    u_.*t_.Clan = static_cast<double>(n) / t_.Djelitelj;
-    Proracunaj(u_, r_, poruka_);
-    return poruka_.empty() && r_.Zadovoljava;
-  }
+  TTrazilica(const TUlaz& u, const TTrazenje& t) : u_(u), t_(t) {}
 
   TGranica Trazi() {
-    if (!Prolazi(t_.Najmanji)) return Granica(TStanjeGranice::NistaNeProlazi, t_.Najmanji);
-    long dolje = t_.Najmanji;  // passes, and so does every coarse point below it
-    long gore = dolje;         // fails
-    for (;;) {
-      gore = std::min(t_.Najveci, dolje + std::max(t_.Grubo, dolje / kUdioKoraka));
-      if (!Prolazi(gore)) break;
-      dolje = gore;
-      if (dolje == t_.Najveci) return Granica(TStanjeGranice::IznadOpsega, dolje);
-    }
-    for (;;) {
-      long a = dolje, b = gore;
-      while (b - a > 1) {
-        const long m = a + (b - a) / 2;
-        (Prolazi(m) ? a : b) = m;
-      }
-      // A failing value between the last coarse pass and `a` means the
-      // passing range ends lower: search again below it.
-      long rupa = 0;
-      for (long k = 1; k <= 3 && rupa == 0; ++k) {
-        const long p = dolje + (a - dolje) * k / 4;
-        if (p > dolje && p < a && !Prolazi(p)) rupa = p;
-      }
-      if (rupa != 0) {
-        gore = rupa;
-        continue;
-      }
-      // The answer as the calculation gives it: `a` passes, `a` + 1 fails.
-      // Being a pure function it agrees with the search; were it ever not
-      // to, the range is narrowed and searched again.
-      if (!Prolazi(a + 1) && Prolazi(a)) return Granica(TStanjeGranice::Nadjena, a);
-      gore = a;
-      if (gore <= dolje) {
-        Prolazi(dolje);
-        return Granica(TStanjeGranice::Nadjena, dolje);
-      }
-    }
+    const TPretraga p = TraziGornjuGranicu(
+        [this](long n) {
+          u_.*t_.Clan = static_cast<double>(n) / t_.Djelitelj;
+          Proracunaj(u_, r_, poruka_);
+          return poruka_.empty() && r_.Zadovoljava;
+        },
+        t_.Najmanji, t_.Najveci, t_.Grubo);
+    return Granica(p.Stanje, p.n);
   }
 
  private:
   // The limit at `n`, with the utilisation and governing check of the last
-  // calculation, which was made at `n`.
+  // calculation, which the search makes at `n`.
   TGranica Granica(TStanjeGranice stanje, long n) const {
     TGranica g;
     g.Stanje = stanje;
@@ -101,9 +64,9 @@ class TPretraga {
 
 }  // namespace
 
-TGranica NajveciRaspon(const TUlaz& u) { return TPretraga(u, kRaspon).Trazi(); }
-TGranica NajveciRazmak(const TUlaz& u) { return TPretraga(u, kRazmak).Trazi(); }
-TGranica NajveciSnijeg(const TUlaz& u) { return TPretraga(u, kSnijeg).Trazi(); }
+TGranica NajveciRaspon(const TUlaz& u) { return TTrazilica(u, kRaspon).Trazi(); }
+TGranica NajveciRazmak(const TUlaz& u) { return TTrazilica(u, kRazmak).Trazi(); }
+TGranica NajveciSnijeg(const TUlaz& u) { return TTrazilica(u, kSnijeg).Trazi(); }
 
 TGranice GranicneVrijednosti(const TUlaz& u) {
   return {NajveciRaspon(u), NajveciRazmak(u), NajveciSnijeg(u)};

@@ -36,10 +36,10 @@ struct TGranica {
 // on whole steps then finds a value that passes with the next step failing,
 // three probes between the last coarse pass and it look for a failing
 // island below it (and search again below one when they find it), and the
-// answer is recalculated. The value is thus the top of the passing range
-// that starts at the smallest value, unless a failing island narrower than
-// a coarse step hides below it. An input the calculation refuses whatever
-// the value gives NistaNeProlazi.
+// answer is recalculated (uPretraga.h). The value is thus the top of the
+// passing range that starts at the smallest value, unless a failing island
+// narrower than a coarse step hides below it. An input the calculation
+// refuses whatever the value gives NistaNeProlazi.
 [[nodiscard]] TGranica NajveciRaspon(const TUlaz& u);
 [[nodiscard]] TGranica NajveciRazmak(const TUlaz& u);
 [[nodiscard]] TGranica NajveciSnijeg(const TUlaz& u);

@@ -139,6 +139,7 @@ TKatalog CitajKatalog(std::string_view sadrzaj) {
 TKatalog UcitajKatalog(const std::string& put) {
   const auto neuspjeh = [&](const std::string& razlog) {
     TKatalog k;
+    k.Procitan = false;
     k.Greske.push_back("Katalog presjeka \"" + put + "\" nije moguće pročitati: " + razlog + ".");
     return k;
   };

@@ -28,6 +28,7 @@ struct TPresjek {
 struct TKatalog {
   std::vector<TPresjek> Presjeci;
   std::vector<std::string> Greske;
+  bool Procitan = true;  // false when the file itself could not be read
 };
 
 // Reads a catalogue from its text (UTF-8).

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -11,17 +12,24 @@
 
 #include "UPdf.h"
 #include "UWordReplace.h"
+#include "Utf8.h"
 #include "uClanovi.h"
 #include "uDatoteka.h"
+#include "uGranice.h"
+#include "uKatalog.h"
+#include "uOdabir.h"
 #include "uProracun.h"
 #include "uUlaz.h"
+#include "uUpozorenja.h"
 
 namespace lemvara {
 
 namespace {
 
-constexpr const char* kPomoc =
+constexpr std::string_view kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
+    "          lemvara-cli [--json] [--odabir [--sve-klase]] [--granice] DATOTEKA.lmv...\n"
+    "          lemvara-cli --tablica-raspona DATOTEKA.lmv\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --pdf IZLAZ.pdf [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "\n"
@@ -29,7 +37,18 @@ constexpr const char* kPomoc =
     "\n"
     "  (bez opcije)  ispisuje tekstualni izvještaj proračuna\n"
     "  --fields      ispisuje sva polja predloška, jedno ime=vrijednost po retku\n"
-    "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku\n"
+    "  --json        ispisuje ulaz i sve rezultate kao jedan JSON objekt po retku,\n"
+    "                s nizom \"Upozorenja\"\n"
+    "  --odabir      presjeci iz kataloga koji zadovoljavaju, u klasi ulaza, poredani\n"
+    "                po površini pa iskoristivosti (uz --json: niz \"Odabir\")\n"
+    "  --sve-klase   uz --odabir: u svim klasama iste vrste drva (piljeno ili\n"
+    "                lijepljeno)\n"
+    "  --granice     najveći raspon L, razmak e i snijeg s uz ostale podatke\n"
+    "                nepromijenjene (uz --json: objekt \"Granice\", L i e u cm,\n"
+    "                s u kN/m²)\n"
+    "  --tablica-raspona  ispisuje CSV: najveći raspon svakog presjeka kataloga u\n"
+    "                svakoj klasi njegove vrste, za opterećenja i razmak datoteke\n"
+    "  --katalog K   katalog presjeka (zadano: @KATALOG@ uz predložak)\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
     "  --pdf IZLAZ   sprema izvještaj kao PDF/A; treba LibreOffice (soffice na PATH-u\n"
     "                ili u varijabli LEMVARA_SOFFICE)\n"
@@ -37,10 +56,20 @@ constexpr const char* kPomoc =
     " uz program)\n"
     "  --help        ova pomoć\n"
     "\n"
-    "Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta\n"
-    "(LC_ALL, LC_NUMERIC, LANG); JSON brojevi uvijek s točkom.\n"
+    "Bez --json, --odabir i --granice ispisuju svoj rezultat umjesto izvještaja,\n"
+    "a upozorenja o neuobičajenim ulaznim podacima idu na standardni izlaz za\n"
+    "greške. Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta\n"
+    "(LC_ALL, LC_NUMERIC, LANG); JSON i CSV brojevi uvijek s točkom.\n"
     "Izlazni status: 0 kada su sve datoteke proračunate, 1 kada neka nije, 2 za\n"
     "pogrešne argumente.\n";
+
+// The help text with the catalogue's file name in its place.
+std::string Pomoc() {
+  std::string t(kPomoc);
+  const std::string_view mjesto = "@KATALOG@";
+  t.replace(t.find(mjesto), mjesto.size(), kImeKataloga);
+  return t;
+}
 
 // Writes one JSON line; keys are emitted in the order they are given.
 class JsonPisac {
@@ -73,6 +102,11 @@ class JsonPisac {
     const auto kraj = std::to_chars(buf, buf + sizeof buf, x).ptr;
     t_.append(buf, kraj);
   }
+  void Null(std::string_view ime) {
+    Kljuc(ime);
+    prvi_ = false;
+    t_ += "null";
+  }
   void Polje(std::string_view ime, int x) {
     Kljuc(ime);
     prvi_ = false;
@@ -83,8 +117,16 @@ class JsonPisac {
     prvi_ = false;
     t_ += x ? "true" : "false";
   }
-  void Polje(std::string_view ime, const std::string& x) {
+  void Polje(std::string_view ime, const std::string& x) { Polje(ime, std::string_view(x)); }
+  void Polje(std::string_view ime, std::string_view x) {
     Kljuc(ime);
+    prvi_ = false;
+    Tekst(x);
+  }
+  void Polje(std::string_view ime, const char* x) { Polje(ime, std::string_view(x)); }
+  // A text as an element of an array.
+  void Element(std::string_view x) {
+    if (!prvi_) t_ += ',';
     prvi_ = false;
     Tekst(x);
   }
@@ -172,7 +214,7 @@ void PisiUlaz(JsonPisac& j, const TUlaz& u) {
   j.Zatvori();
 }
 
-enum class Nacin { Izvjestaj, Polja, Json, Word, Pdf };
+enum class Nacin { Izvjestaj, Polja, Json, Word, Pdf, TablicaRaspona };
 
 // Standard input up to the size of the largest input file read; the rest is
 // left unread, so an endless or huge stream cannot exhaust the memory.
@@ -197,16 +239,191 @@ std::string BezCR(std::string s) {
   return t;
 }
 
-}  // namespace
+// What the design help adds to one file's output.
+struct TDodaci {
+  std::vector<TUpozorenje> Upozorenja;
+  bool Odabir = false;
+  std::vector<TOdabraniPresjek> Odabrani;
+  bool Granice = false;
+  TGranice Granicne;
+};
 
-std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRezultat& r) {
-  JsonPisac j;
-  j.Otvori();
+std::string_view StanjeTekst(TStanjeGranice s) {
+  switch (s) {
+    case TStanjeGranice::Nadjena:
+      return "Nadjena";
+    case TStanjeGranice::NistaNeProlazi:
+      return "NistaNeProlazi";
+    case TStanjeGranice::IznadOpsega:
+      return "IznadOpsega";
+  }
+  return {};
+}
+
+void PisiDodatke(JsonPisac& j, const TDodaci& d) {
+  j.Kljuc("Upozorenja");
+  j.OtvoriNiz();
+  for (const TUpozorenje& w : d.Upozorenja) j.Element(w.Tekst);
+  j.ZatvoriNiz();
+  if (d.Odabir) {
+    j.Kljuc("Odabir");
+    j.OtvoriNiz();
+    for (const TOdabraniPresjek& o : d.Odabrani) {
+      j.Otvori();
+      j.Polje("b", o.b);
+      j.Polje("h", o.h);
+      j.Polje("Klasa", TablicaMaterijala[o.Klasa].Naziv);
+      j.Polje("A", o.A);
+      j.Polje("etaMax", o.etaMax);
+      j.Polje("Mjerodavno", o.Mjerodavno);
+      j.Zatvori();
+    }
+    j.ZatvoriNiz();
+  }
+  if (d.Granice) {
+    const std::pair<std::string_view, const TGranica*> granice[] = {
+        {"L", &d.Granicne.L}, {"e", &d.Granicne.e}, {"s", &d.Granicne.s}};
+    j.Kljuc("Granice");
+    j.Otvori();
+    // No value passes: there is no limit to give.
+    for (const auto& [ime, g] : granice) {
+      if (g->Stanje == TStanjeGranice::NistaNeProlazi) {
+        j.Null(ime);
+      } else {
+        j.Polje(ime, g->Vrijednost);
+      }
+    }
+    j.Kljuc("Stanje");
+    j.Otvori();
+    for (const auto& [ime, g] : granice) j.Polje(ime, StanjeTekst(g->Stanje));
+    j.Zatvori();
+    j.Kljuc("Mjerodavno");
+    j.Otvori();
+    for (const auto& [ime, g] : granice) j.Polje(ime, g->Mjerodavno);
+    j.Zatvori();
+    j.Zatvori();
+  }
+}
+
+// A value with as few decimals as it needs, at most `decimala`.
+std::string KratkiBroj(double x, int decimala, const TSimboli& simboli) {
+  std::string t = FormatirajBroj(decimala, x, simboli);
+  const std::size_t zarez = t.rfind(simboli.decimalni);
+  if (decimala == 0 || simboli.decimalni.empty() || zarez == std::string::npos) return t;
+  while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
+  if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
+  return t;
+}
+
+// `t` filled with blanks to `sirina` characters, on the left or the right.
+std::string Stupac(const std::string& t, std::size_t sirina, bool desno = false) {
+  const std::size_t znakova = Utf8Characters(t);
+  const std::string praznina(znakova < sirina ? sirina - znakova : 0, ' ');
+  return desno ? praznina + t : t + praznina;
+}
+
+std::string OdabirTekst(const std::string& ime, const TUlaz& u,
+                        const std::vector<TOdabraniPresjek>& odabrani, bool sveKlase,
+                        const TSimboli& simboli) {
+  const TMaterijal& m = TablicaMaterijala[u.Klasa];
+  std::string t = "Odabir presjeka (" + ime + "), " +
+                  (sveKlase ? std::string(m.Lijepljeno ? "sve klase lijepljenog drva"
+                                                       : "sve klase piljenog drva")
+                            : "klasa " + m.Naziv) +
+                  ":\n";
+  if (odabrani.empty()) return t + "Nijedan presjek iz kataloga ne zadovoljava.\n";
+  t += Stupac("Presjek", 14) + Stupac("Klasa", 8) + Stupac("A [cm²]", 9, true) +
+       Stupac("Iskoristivost", 16, true) + "   Mjerodavna provjera\n";
+  for (const TOdabraniPresjek& o : odabrani) {
+    t += Stupac(KratkiBroj(o.b, 1, simboli) + "/" + KratkiBroj(o.h, 1, simboli) + " cm", 14) +
+         Stupac(TablicaMaterijala[o.Klasa].Naziv, 8) +
+         Stupac(KratkiBroj(o.A, 2, simboli), 9, true) + Stupac(PostotakTekst(o.etaMax), 16, true) +
+         "   " + std::string(o.Mjerodavno) + "\n";
+  }
+  return t;
+}
+
+std::string GraniceTekst(const std::string& ime, const TGranice& g, const TSimboli& simboli) {
+  struct Red {
+    const char* naziv;
+    const TGranica* granica;
+    int decimala;
+    const char* jedinica;
+  };
+  std::string t = "Granične vrijednosti (" + ime + "), ostali ulazni podaci nepromijenjeni:\n";
+  for (const Red& r :
+       {Red{"Najveći raspon L", &g.L, 1, "cm"}, Red{"Najveći razmak e", &g.e, 1, "cm"},
+        Red{"Najveći snijeg s", &g.s, 2, "kN/m²"}}) {
+    const TGranica& x = *r.granica;
+    const std::string vrijednost =
+        FormatirajBroj(r.decimala, x.Vrijednost, simboli) + " " + r.jedinica;
+    t += Stupac(r.naziv, 20);
+    switch (x.Stanje) {
+      case TStanjeGranice::Nadjena:
+        t += Stupac(vrijednost, 14, true) + "   mjerodavno: " + std::string(x.Mjerodavno);
+        break;
+      case TStanjeGranice::NistaNeProlazi:
+        t += "ne zadovoljava ni uz " + vrijednost;
+        break;
+      case TStanjeGranice::IznadOpsega:
+        t += "zadovoljava do kraja pretrage, " + vrijednost;
+        break;
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+// A CSV field: quoted when it holds a separator, a quote or a line end.
+std::string CsvPolje(std::string_view t) {
+  if (t.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(t);
+  std::string q = "\"";
+  for (const char c : t) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+// A number as CSV holds it: with a point; `decimala` < 0 for the shortest
+// form that reads back as the same double.
+std::string CsvBroj(double x, int decimala = -1) {
+  char buf[64];
+  const auto kraj =
+      decimala < 0
+          ? std::to_chars(buf, buf + sizeof buf, x).ptr
+          : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimala).ptr;
+  return std::string(buf, kraj);
+}
+
+std::string TablicaRasponaCsv(const std::vector<TRedakRaspona>& tablica) {
+  std::string t = "b_cm,h_cm,klasa,L_cm,eta,mjerodavno,stanje\n";
+  for (const TRedakRaspona& r : tablica) {
+    t += CsvBroj(r.b) + "," + CsvBroj(r.h) + "," + CsvPolje(TablicaMaterijala[r.Klasa].Naziv) + ",";
+    if (r.L.Stanje == TStanjeGranice::NistaNeProlazi) {
+      t += ",,";
+    } else {
+      t += CsvBroj(r.L.Vrijednost) + "," + CsvBroj(r.L.eta, 4) + "," + CsvPolje(r.L.Mjerodavno);
+    }
+    t += "," + std::string(StanjeTekst(r.L.Stanje)) + "\n";
+  }
+  return t;
+}
+
+void PisiProracun(JsonPisac& j, const std::string& datoteka, const TUlaz& u, const TRezultat& r) {
   j.Polje("Datoteka", datoteka);
   j.Kljuc("Ulaz");
   PisiUlaz(j, u);
   j.Kljuc("Rezultat");
   PisiZapis(j, r, ClanoviRezultata);
+}
+
+}  // namespace
+
+std::string JsonProracuna(const std::string& datoteka, const TUlaz& u, const TRezultat& r) {
+  JsonPisac j;
+  j.Otvori();
+  PisiProracun(j, datoteka, u, r);
   j.Zatvori();
   return std::move(j.Rezultat());
 }
@@ -219,44 +436,83 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
   bool opcije = true;
   std::string izlazDocx;
   std::string predlozak = zadaniPredlozak;
+  std::string katalogPut;
+  bool odabir = false, sveKlase = false, granice = false;
   for (size_t i = 0; i < argumenti.size(); ++i) {
     const std::string& a = argumenti[i];
     if (opcije && a == "--") {
       opcije = false;
     } else if (opcije && (a == "--help" || a == "-h")) {
-      izlaz << kPomoc;
+      izlaz << Pomoc();
       return 0;
     } else if (opcije && a == "--fields") {
       nacin = Nacin::Polja;
     } else if (opcije && a == "--json") {
       nacin = Nacin::Json;
-    } else if (opcije && (a == "--docx" || a == "--pdf" || a == "--template")) {
+    } else if (opcije && a == "--odabir") {
+      odabir = true;
+    } else if (opcije && a == "--sve-klase") {
+      sveKlase = true;
+    } else if (opcije && a == "--granice") {
+      granice = true;
+    } else if (opcije && a == "--tablica-raspona") {
+      nacin = Nacin::TablicaRaspona;
+    } else if (opcije && (a == "--docx" || a == "--pdf" || a == "--template" || a == "--katalog")) {
       if (i + 1 == argumenti.size() || argumenti[i + 1].empty()) {
-        greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << kPomoc;
+        greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << Pomoc();
         return 2;
       }
       if (a == "--docx" || a == "--pdf") {
         nacin = a == "--docx" ? Nacin::Word : Nacin::Pdf;
         izlazDocx = argumenti[++i];
+      } else if (a == "--katalog") {
+        katalogPut = argumenti[++i];
       } else {
         predlozak = argumenti[++i];
       }
     } else if (opcije && a.size() > 1 && a[0] == '-') {
-      greske << "lemvara-cli: nepoznata opcija " << a << "\n" << kPomoc;
+      greske << "lemvara-cli: nepoznata opcija " << a << "\n" << Pomoc();
       return 2;
     } else {
       datoteke.push_back(a);
     }
   }
   if (datoteke.empty()) {
-    greske << "lemvara-cli: nije zadana ulazna datoteka\n" << kPomoc;
+    greske << "lemvara-cli: nije zadana ulazna datoteka\n" << Pomoc();
     return 2;
   }
-  if ((nacin == Nacin::Word || nacin == Nacin::Pdf) && datoteke.size() != 1) {
-    greske << "lemvara-cli: " << (nacin == Nacin::Word ? "--docx" : "--pdf")
+  if ((nacin == Nacin::Word || nacin == Nacin::Pdf || nacin == Nacin::TablicaRaspona) &&
+      datoteke.size() != 1) {
+    greske << "lemvara-cli: "
+           << (nacin == Nacin::Word  ? "--docx"
+               : nacin == Nacin::Pdf ? "--pdf"
+                                     : "--tablica-raspona")
            << " traži točno jednu ulaznu datoteku\n"
-           << kPomoc;
+           << Pomoc();
     return 2;
+  }
+  if ((odabir || granice) && nacin != Nacin::Izvjestaj && nacin != Nacin::Json) {
+    greske << "lemvara-cli: --odabir i --granice idu samo uz tekstualni ispis ili --json\n"
+           << Pomoc();
+    return 2;
+  }
+  if (sveKlase && !odabir) {
+    greske << "lemvara-cli: --sve-klase ide samo uz --odabir\n" << Pomoc();
+    return 2;
+  }
+
+  // The catalogue lies beside the template unless another is named; it is
+  // read only when something goes through it.
+  TKatalog katalog;
+  if (odabir || nacin == Nacin::TablicaRaspona) {
+    if (katalogPut.empty()) {
+      katalogPut = (std::filesystem::path(predlozak).parent_path() / kImeKataloga).string();
+    }
+    katalog = UcitajKatalog(katalogPut);
+    for (const std::string& g : katalog.Greske) {
+      greske << (katalog.Procitan ? katalogPut + ": " : std::string()) << g << "\n";
+    }
+    if (!katalog.Procitan) return 1;
   }
 
   int status = 0;
@@ -286,10 +542,26 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     }
     const TRezultat& r = proracun.Rezultat;
 
+    TDodaci dodaci;
+    dodaci.Upozorenja = Upozorenja(u, simboli);
+    dodaci.Odabir = odabir;
+    if (odabir) dodaci.Odabrani = OdaberiPresjeke(u, katalog, sveKlase);
+    dodaci.Granice = granice;
+    if (granice) dodaci.Granicne = GranicneVrijednosti(u);
+
     switch (nacin) {
       case Nacin::Izvjestaj:
+        for (const TUpozorenje& w : dodaci.Upozorenja) {
+          greske << ime << ": Upozorenje: " << w.Tekst << "\n";
+        }
         if (!prvi) izlaz << "\n";
-        izlaz << BezCR(IzvjestajTekst(u, r, simboli)) << "\n";
+        if (!odabir && !granice) izlaz << BezCR(IzvjestajTekst(u, r, simboli)) << "\n";
+        if (odabir) izlaz << OdabirTekst(ime, u, dodaci.Odabrani, sveKlase, simboli);
+        if (odabir && granice) izlaz << "\n";
+        if (granice) izlaz << GraniceTekst(ime, dodaci.Granicne, simboli);
+        break;
+      case Nacin::TablicaRaspona:
+        izlaz << TablicaRasponaCsv(TablicaRaspona(u, katalog));
         break;
       case Nacin::Polja: {
         if (!prvi) izlaz << "\n";
@@ -298,9 +570,15 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         for (const std::string& p : polja) izlaz << p << "\n";
         break;
       }
-      case Nacin::Json:
-        izlaz << JsonProracuna(ime, u, r) << "\n";
+      case Nacin::Json: {
+        JsonPisac j;
+        j.Otvori();
+        PisiProracun(j, ime, u, r);
+        PisiDodatke(j, dodaci);
+        j.Zatvori();
+        izlaz << j.Rezultat() << "\n";
         break;
+      }
       case Nacin::Word: {
         std::vector<std::string> polja;
         PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);

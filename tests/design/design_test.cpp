@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "uGranice.h"
+#include "uKatalog.h"
+#include "uOdabir.h"
+#include "uPretraga.h"
+
+using namespace lemvara;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+TEST(Katalog, ReadsSectionsAndSkipsCommentsBlankLinesAndLineEnds) {
+  const TKatalog k = CitajKatalog(
+      "\xEF\xBB\xBF# stock list\r\n"
+      "\r\n"
+      "piljeno 10 16\r\n"
+      "  Lijepljeno\t12   40   # after a comment sign\n"
+      "PILJENO 7,5 12.5\n"
+      "\n"
+      "lijepljeno 8 12");  // no line end at the end
+  EXPECT_EQ(k.Greske, std::vector<std::string>{});
+  const std::vector<TPresjek> ocekivano = {
+      {10, 16, false}, {12, 40, true}, {7.5, 12.5, false}, {8, 12, true}};
+  EXPECT_EQ(k.Presjeci, ocekivano);
+}
+
+TEST(Katalog, BadLinesAreNamedByNumberAndSkipped) {
+  struct Slucaj {
+    const char* redak;
+    const char* poruka;  // after "Redak 2: "
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {"piljeno 10",            "očekuju se tri podatka: vrsta drva, širina b i visina h u cm."},
+      {"piljeno 10 16 4",       "očekuju se tri podatka: vrsta drva, širina b i visina h u cm."},
+      {"hrast 10 16",           "nepoznata vrsta drva \"hrast\" (piljeno ili lijepljeno)."},
+      {"piljeno 10cm 16",       "širina b \"10cm\" nije broj."},
+      {"piljeno 10 1e400",      "visina h \"1e400\" nije broj."},
+      {"piljeno 0 16",          "širina b = 0 cm nije između 1 i 300 cm."},
+      {"piljeno -10 16",        "širina b = -10 cm nije između 1 i 300 cm."},
+      {"lijepljeno 12 300,5",   "visina h = 300,5 cm nije između 1 i 300 cm."},
+      {"piljeno 0,99 16",       "širina b = 0,99 cm nije između 1 i 300 cm."},
+      {"piljeno 8 16",          "isti presjek već je u retku 1."},
+  };
+  // clang-format on
+  for (const Slucaj& s : slucajevi) {
+    const TKatalog k =
+        CitajKatalog(std::string("piljeno 8 16\n") + s.redak + "\nlijepljeno 8 16\n");
+    ASSERT_EQ(k.Greske.size(), 1u) << s.redak;
+    EXPECT_EQ(k.Greske[0], std::string("Redak 2: ") + s.poruka) << s.redak;
+    EXPECT_EQ(k.Presjeci, (std::vector<TPresjek>{{8, 16, false}, {8, 16, true}})) << s.redak;
+  }
+  // The bounds themselves are sizes; a long bad word is cut, never split
+  // inside a character.
+  EXPECT_EQ(CitajKatalog("piljeno 1 300\n").Greske, std::vector<std::string>{});
+  const TKatalog dug = CitajKatalog(std::string(29, 'x') + "ččč 1 2\n");
+  ASSERT_EQ(dug.Greske.size(), 1u);
+  EXPECT_EQ(dug.Greske[0], "Redak 1: nepoznata vrsta drva \"" + std::string(29, 'x') +
+                               "č…\" (piljeno ili lijepljeno).");
+}
+
+TEST(Katalog, AWrongFileGivesAShortAnswer) {
+  std::string smece;
+  for (int i = 0; i < 1000; ++i) smece += "nije katalog\n";
+  const TKatalog k = CitajKatalog(smece);
+  EXPECT_TRUE(k.Presjeci.empty());
+  ASSERT_EQ(k.Greske.size(), 51u);
+  EXPECT_EQ(k.Greske.back(), "Još 950 redaka s greškom nije pojedinačno navedeno.");
+}
+
+TEST(Katalog, TheShippedCatalogueLiesBesideTheProgramsAndHoldsTheUsualSizes) {
+  const TKatalog k =
+      UcitajKatalog((std::filesystem::path(LEMVARA_BIN_DIR) / kImeKataloga).string());
+  EXPECT_EQ(k.Greske, std::vector<std::string>{});
+  EXPECT_TRUE(k.Procitan);
+  std::set<double> sirinePiljenog, visinePiljenog, sirineLijepljenog, visineLijepljenog;
+  int piljenih = 0, lijepljenih = 0;
+  for (const TPresjek& p : k.Presjeci) {
+    EXPECT_GE(p.h, p.b) << p.b << "/" << p.h;
+    (p.Lijepljeno ? sirineLijepljenog : sirinePiljenog).insert(p.b);
+    (p.Lijepljeno ? visineLijepljenog : visinePiljenog).insert(p.h);
+    ++(p.Lijepljeno ? lijepljenih : piljenih);
+  }
+  EXPECT_EQ(sirinePiljenog, (std::set<double>{6, 8, 10, 12, 14, 16, 18, 20, 22, 24}));
+  EXPECT_EQ(visinePiljenog, (std::set<double>{8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}));
+  EXPECT_EQ(sirineLijepljenog, (std::set<double>{8, 10, 12, 14, 16, 18, 20, 22, 24}));
+  EXPECT_EQ(visineLijepljenog,
+            (std::set<double>{12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60}));
+  EXPECT_EQ(piljenih, 84);
+  EXPECT_EQ(lijepljenih, 105);
+}
+
+TEST(Katalog, AFileThatCannotBeReadGivesOneMessageAndNoSections) {
+  const std::string nema =
+      (std::filesystem::temp_directory_path() / "lemvara_nema_kataloga.txt").string();
+  const TKatalog k = UcitajKatalog(nema);
+  EXPECT_FALSE(k.Procitan);
+  EXPECT_TRUE(k.Presjeci.empty());
+  ASSERT_EQ(k.Greske.size(), 1u);
+  EXPECT_TRUE(k.Greske[0].starts_with("Katalog presjeka \"" + nema + "\" nije moguće pročitati: "))
+      << k.Greske[0];
+  const TKatalog mapa = UcitajKatalog(std::filesystem::temp_directory_path().string());
+  EXPECT_TRUE(mapa.Presjeci.empty());
+  EXPECT_EQ(mapa.Greske.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+TKatalog Katalog() {
+  return UcitajKatalog((std::filesystem::path(LEMVARA_BIN_DIR) / kImeKataloga).string());
+}
+
+TEST(Odabir, AgreesWithTryingEverySectionInEveryClass) {
+  const TKatalog katalog = Katalog();
+  TUlaz glulam;
+  glulam.Klasa = 11;  // GL28h
+  glulam.GamaM = 1.25;
+  glulam.L = 750;
+  glulam.e = 250;
+  glulam.s = 2.1;
+  TUlaz tesko;  // so heavy that no section passes
+  tesko.g = 40;
+  for (const auto& [ime, u] :
+       {std::pair{"zadano", TUlaz{}}, {"glulam", glulam}, {"tesko", tesko}}) {
+    for (const bool sve : {false, true}) {
+      SCOPED_TRACE(std::string(ime) + (sve ? ", sve klase" : ", klasa ulaza"));
+      const std::vector<TOdabraniPresjek> odabrani = OdaberiPresjeke(u, katalog, sve);
+
+      // Brute force: every section, every class, kept when it passes.
+      using Kljuc = std::tuple<double, double, int>;
+      std::set<Kljuc> prolaze;
+      double najmanjaPovrsina = 1e300;
+      for (const TPresjek& p : katalog.Presjeci) {
+        for (int klasa = 0; klasa < BrojKlasa; ++klasa) {
+          if (TablicaMaterijala[klasa].Lijepljeno != p.Lijepljeno ||
+              p.Lijepljeno != TablicaMaterijala[u.Klasa].Lijepljeno || (!sve && klasa != u.Klasa))
+            continue;
+          TUlaz probni = u;
+          probni.b = p.b;
+          probni.h = p.h;
+          probni.Klasa = klasa;
+          const TProracun pr = Proracunaj(probni);
+          if (pr.Uspjeh() && pr.Rezultat.etaMax <= GranicaIskoristenosti) {
+            prolaze.insert({p.b, p.h, klasa});
+            najmanjaPovrsina = std::min(najmanjaPovrsina, p.b * p.h);
+          }
+        }
+      }
+      std::set<Kljuc> dobiveno;
+      for (const TOdabraniPresjek& o : odabrani) {
+        dobiveno.insert({o.b, o.h, o.Klasa});
+        TUlaz probni = u;
+        probni.b = o.b;
+        probni.h = o.h;
+        probni.Klasa = o.Klasa;
+        const TProracun pr = Proracunaj(probni);
+        EXPECT_EQ(o.etaMax, pr.Rezultat.etaMax);
+        EXPECT_EQ(o.A, o.b * o.h);
+        EXPECT_EQ(o.Mjerodavno, MjerodavnaProvjera(pr.Rezultat).Naziv);
+      }
+      EXPECT_EQ(dobiveno.size(), odabrani.size()) << "a section listed twice";
+      EXPECT_EQ(dobiveno, prolaze);
+      if (std::string(ime) == "tesko") {
+        EXPECT_TRUE(odabrani.empty());
+      } else {
+        ASSERT_FALSE(odabrani.empty());
+        EXPECT_EQ(odabrani.front().A, najmanjaPovrsina);
+      }
+      EXPECT_TRUE(
+          std::is_sorted(odabrani.begin(), odabrani.end(), [](const auto& a, const auto& b) {
+            return std::tuple(a.A, a.etaMax, a.Klasa) < std::tuple(b.A, b.etaMax, b.Klasa);
+          }));
+    }
+  }
+}
+
+TEST(Odabir, ARefusedInputSelectsNothing) {
+  TUlaz u;
+  u.Klasa = -1;
+  EXPECT_TRUE(OdaberiPresjeke(u, Katalog()).empty());
+  u = TUlaz{};
+  u.alfa = 90;
+  EXPECT_TRUE(OdaberiPresjeke(u, Katalog(), true).empty());
+}
+
+// ---------------------------------------------------------------------------
+// Limits
+
+// The search on tests of its own shape: pass up to a threshold, with or
+// without a failing island below it.
+TEST(Pretraga, FindsTheTopOfThePassingRangeFromTheBottom) {
+  struct Slucaj {
+    const char* ime;
+    long prag;            // passes up to here (and fails above)
+    long rupaOd, rupaDo;  // fails in [rupaOd, rupaDo] too; 0, 0 for none
+    TStanjeGranice stanje;
+    long n;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {"nothing passes",             0,     0,    0,    TStanjeGranice::NistaNeProlazi, 1},
+      {"only the smallest",          1,     0,    0,    TStanjeGranice::Nadjena,        1},
+      {"below the first coarse",     57,    0,    0,    TStanjeGranice::Nadjena,        57},
+      {"on a coarse point",          101,   0,    0,    TStanjeGranice::Nadjena,        101},
+      {"after a coarse point",       102,   0,    0,    TStanjeGranice::Nadjena,        102},
+      {"far up",                     43210, 0,    0,    TStanjeGranice::Nadjena,        43210},
+      {"one below the top",          49999, 0,    0,    TStanjeGranice::Nadjena,        49999},
+      {"the top",                    50000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
+      {"above the top",              90000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
+      // A coarse point falls into the island: the range ends below it.
+      {"wide island",                8000,  290,  420,  TStanjeGranice::Nadjena,        289},
+      // Coarse points 1013 and 1139 pass and fail around it; a probe finds it.
+      {"island below the answer",    1100,  1040, 1060, TStanjeGranice::Nadjena,        1039},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    int poziva = 0;
+    long zadnji = -1;
+    const auto prolazi = [&](long n) {
+      ++poziva;
+      zadnji = n;
+      return n <= c.prag && !(n >= c.rupaOd && n <= c.rupaDo);
+    };
+    const TPretraga p = TraziGornjuGranicu(prolazi, 1, 50000, 100);
+    EXPECT_EQ(p.Stanje, c.stanje) << c.ime;
+    EXPECT_EQ(p.n, c.n) << c.ime;
+    EXPECT_EQ(zadnji, p.n) << c.ime << ": the last test is for the answer";
+    EXPECT_LE(poziva, 80) << c.ime << ": the search must not walk every step";
+  }
+}
+
+struct TSkeniranje {
+  double TUlaz::*clan;
+  double djelitelj;
+  long od, najvise;
+};
+
+// Every step from the smallest value up to the first that fails.
+TGranica FinoSkeniranje(TUlaz u, const TSkeniranje& s) {
+  TGranica g;
+  for (long n = s.od; n <= s.najvise; ++n) {
+    u.*s.clan = static_cast<double>(n) / s.djelitelj;
+    const TProracun p = Proracunaj(u);
+    if (!p.Uspjeh() || !p.Rezultat.Zadovoljava) {
+      g.Stanje = n == s.od ? TStanjeGranice::NistaNeProlazi : TStanjeGranice::Nadjena;
+      g.Vrijednost = static_cast<double>(n == s.od ? n : n - 1) / s.djelitelj;
+      return g;
+    }
+  }
+  g.Stanje = TStanjeGranice::IznadOpsega;
+  g.Vrijednost = static_cast<double>(s.najvise) / s.djelitelj;
+  return g;
+}
+
+struct TSlucajGranice {
+  const char* ime;
+  int klasa;
+  double b, h, L, e, s, wMinus;
+  bool pridrzan;
+  double alfa;
+};
+
+TUlaz UlazGranice(const TSlucajGranice& c) {
+  TUlaz u;
+  u.Klasa = c.klasa;
+  u.GamaM = GamaMKlase(TablicaMaterijala[c.klasa]);
+  u.b = c.b;
+  u.h = c.h;
+  u.L = c.L;
+  u.e = c.e;
+  u.s = c.s;
+  u.wMinus = c.wMinus;
+  u.GornjiRubPridrzan = c.pridrzan;
+  u.alfa = c.alfa;
+  return u;
+}
+
+// clang-format off
+const TSlucajGranice kSlucajevi[] = {
+    // ime                     klasa  b   h   L     e    s    w-    pridržan  α
+    {"zadano",                  5,    12, 14, 320,  187, 0.6, -1.39, false,  26.6},
+    {"puno, pridrzano",         7,    12, 22, 400,  120, 1.2, -0.8,  true,   20},
+    {"puno, C14",               0,    10, 20, 360,  100, 0.9, -0.5,  false,  10},
+    {"lijepljeno",              11,   16, 40, 700,  200, 1.0, -1.0,  false,  8},
+    {"lijepljeno, pridrzano",   13,   16, 48, 850,  220, 1.2, -1.2,  true,   5},
+    {"lijepljeno, ravni krov",  11,   20, 60, 1000, 250, 0.8, -1.5,  false,  0},
+    {"odizanje",                5,    10, 22, 380,  150, 0.3, -3.2,  false,  15},
+    {"odizanje, pridrzano",     12,   12, 32, 600,  180, 0.3, -3.8,  true,   12},
+};
+// clang-format on
+
+const TSkeniranje kL{&TUlaz::L, 10, 1, 50000};
+const TSkeniranje kE{&TUlaz::e, 10, 1, 20000};
+const TSkeniranje kS{&TUlaz::s, 100, 0, 10000};
+
+TEST(Granice, AgreeWithAScanOfEveryStepAndTheNextStepFails) {
+  for (const TSlucajGranice& c : kSlucajevi) {
+    const TUlaz u = UlazGranice(c);
+    const TGranice g = GranicneVrijednosti(u);
+    for (const auto& [ime, granica, sken] :
+         {std::tuple{"L", g.L, kL}, std::tuple{"e", g.e, kE}, std::tuple{"s", g.s, kS}}) {
+      SCOPED_TRACE(std::string(c.ime) + ", " + ime);
+      const TGranica fino = FinoSkeniranje(u, sken);
+      EXPECT_EQ(granica.Stanje, fino.Stanje);
+      EXPECT_EQ(granica.Vrijednost, fino.Vrijednost);
+      EXPECT_EQ(granica.Korak, 1 / sken.djelitelj);
+      if (granica.Stanje != TStanjeGranice::Nadjena) continue;
+
+      TUlaz na = u, iznad = u;
+      const long n = std::lround(granica.Vrijednost * sken.djelitelj);
+      na.*sken.clan = static_cast<double>(n) / sken.djelitelj;
+      iznad.*sken.clan = static_cast<double>(n + 1) / sken.djelitelj;
+      const TProracun p = Proracunaj(na);
+      EXPECT_TRUE(p.Rezultat.Zadovoljava);
+      EXPECT_FALSE(Proracunaj(iznad).Rezultat.Zadovoljava);
+      EXPECT_EQ(granica.eta, p.Rezultat.etaMax);
+      EXPECT_EQ(granica.Mjerodavno, MjerodavnaProvjera(p.Rezultat).Naziv);
+    }
+  }
+}
+
+TEST(Granice, NothingPassesAndEverythingPasses) {
+  TUlaz refused;
+  refused.b = 0;
+  for (const TGranica& g :
+       {NajveciRaspon(refused), NajveciRazmak(refused), NajveciSnijeg(refused)}) {
+    EXPECT_EQ(g.Stanje, TStanjeGranice::NistaNeProlazi);
+    EXPECT_EQ(g.Mjerodavno, "");
+  }
+
+  TUlaz dug;  // fails with no snow at all
+  dug.L = 1200;
+  const TGranica s = NajveciSnijeg(dug);
+  EXPECT_EQ(s.Stanje, TStanjeGranice::NistaNeProlazi);
+  EXPECT_EQ(s.Vrijednost, 0);
+  EXPECT_GT(s.eta, 1);
+  EXPECT_FALSE(s.Mjerodavno.empty());
+
+  TUlaz bezOpterecenja;  // nothing loads it, whatever the spacing
+  bezOpterecenja.g = bezOpterecenja.s = bezOpterecenja.wPlus = bezOpterecenja.wMinus = 0;
+  bezOpterecenja.VlastitaTezina = false;
+  const TGranica e = NajveciRazmak(bezOpterecenja);
+  EXPECT_EQ(e.Stanje, TStanjeGranice::IznadOpsega);
+  EXPECT_EQ(e.Vrijednost, 2000);
+}
+
+TEST(Granice, SpanTableHoldsEverySectionInEveryClassOfItsKind) {
+  TKatalog k;
+  k.Presjeci = {{10, 20, false}, {12, 40, true}};
+  TUlaz u;
+  u.GamaM = 1.4;  // kept for the solid classes, the glulam ones take 1.25
+  const std::vector<TRedakRaspona> t = TablicaRaspona(u, k);
+  ASSERT_EQ(t.size(), 15u);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const int klasa = static_cast<int>(i);
+    EXPECT_EQ(t[i].Klasa, klasa);
+    EXPECT_EQ(t[i].b, klasa < 10 ? 10 : 12);
+    TUlaz probni = u;
+    probni.b = t[i].b;
+    probni.h = t[i].h;
+    probni.Klasa = klasa;
+    probni.GamaM = klasa < 10 ? 1.4 : 1.25;
+    EXPECT_EQ(t[i].L.Vrijednost, NajveciRaspon(probni).Vrijednost) << klasa;
+  }
+  // A stronger class spans at least as far.
+  EXPECT_LE(t[0].L.Vrijednost, t[9].L.Vrijednost);
+}
+
+}  // namespace

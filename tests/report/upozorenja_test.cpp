@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "uUpozorenja.h"
+
+using namespace lemvara;
+
+namespace {
+
+std::vector<std::string_view> Pravila(const TUlaz& u) {
+  std::vector<std::string_view> p;
+  for (const TUpozorenje& w : Upozorenja(u, TSimboli{})) p.push_back(w.Pravilo);
+  return p;
+}
+
+struct Slucaj {
+  const char* pravilo;
+  std::function<void(TUlaz&)> okida;    // raises the rule
+  std::function<void(TUlaz&)> granica;  // at its boundary, raises nothing
+};
+
+// Each rule: one input that raises it and one at its boundary that does not.
+const std::vector<Slucaj>& Slucajevi() {
+  static const std::vector<Slucaj> s = {
+      {"kc90", [](TUlaz& u) { u.kc90 = 1.51; }, [](TUlaz& u) { u.kc90 = 1.5; }},
+      {"kc90", [](TUlaz& u) { u.Klasa = 10, u.GamaM = 1.25, u.kc90 = 1.76; },
+       [](TUlaz& u) { u.Klasa = 10, u.GamaM = 1.25, u.kc90 = 1.75, u.DuljinaLezaja = 400; }},
+      {"kc90", [](TUlaz& u) { u.Klasa = 14, u.GamaM = 1.25, u.kc90 = 1.75, u.DuljinaLezaja = 401; },
+       [](TUlaz& u) { u.Klasa = 14, u.GamaM = 1.25, u.kc90 = 1.0, u.DuljinaLezaja = 401; }},
+      {"GamaM", [](TUlaz& u) { u.GamaM = 1.25; }, [](TUlaz& u) { u.GamaM = 1.3; }},
+      {"GamaM", [](TUlaz& u) { u.Klasa = 12; }, [](TUlaz& u) { u.Klasa = 12, u.GamaM = 1.25; }},
+      {"Psi0S", [](TUlaz& u) { u.Psi0S = 0.6; }, [](TUlaz& u) { u.Psi0S = 0.7; }},
+      {"Psi0W", [](TUlaz& u) { u.Psi0W = 0.5; }, [](TUlaz& u) { u.Psi0W = 0.6; }},
+      {"GranInst", [](TUlaz& u) { u.GranInst = 299; }, [](TUlaz& u) { u.GranInst = 300; }},
+      {"GranNetFin", [](TUlaz& u) { u.GranNetFin = 249.5; }, [](TUlaz& u) { u.GranNetFin = 250; }},
+      {"GranFin", [](TUlaz& u) { u.GranFin = 149; }, [](TUlaz& u) { u.GranFin = 150; }},
+      {"SnijegStrmiKrov", [](TUlaz& u) { u.alfa = 60; }, [](TUlaz& u) { u.alfa = 59.99; }},
+      {"SnijegStrmiKrov", [](TUlaz& u) { u.alfa = 75; }, [](TUlaz& u) { u.alfa = 75, u.s = 0; }},
+      {"JedinicaB", [](TUlaz& u) { u.b = 120; }, [](TUlaz& u) { u.b = 100; }},
+      {"JedinicaB", [](TUlaz& u) { u.b = 0.12; }, [](TUlaz& u) { u.b = 3; }},
+      {"JedinicaH", [](TUlaz& u) { u.h = 140; }, [](TUlaz& u) { u.h = 100; }},
+      {"JedinicaH", [](TUlaz& u) { u.h = 2.99; }, [](TUlaz& u) { u.h = 3; }},
+      {"JedinicaL", [](TUlaz& u) { u.L = 3200; }, [](TUlaz& u) { u.L = 2000; }},
+      {"JedinicaL", [](TUlaz& u) { u.L = 3.2; }, [](TUlaz& u) { u.L = 50; }},
+      {"JedinicaE", [](TUlaz& u) { u.e = 1870; }, [](TUlaz& u) { u.e = 1000; }},
+      {"JedinicaE", [](TUlaz& u) { u.e = 1.87; }, [](TUlaz& u) { u.e = 20; }},
+      {"NegativnoG", [](TUlaz& u) { u.g = -0.01; }, [](TUlaz& u) { u.g = 0; }},
+      {"NegativnoS", [](TUlaz& u) { u.s = -0.01; }, [](TUlaz& u) { u.s = 0; }},
+  };
+  return s;
+}
+
+TEST(Upozorenja, TheDefaultInputGivesNone) { EXPECT_TRUE(Upozorenja(TUlaz{}, TSimboli{}).empty()); }
+
+TEST(Upozorenja, EachRuleFiresAndStaysQuietAtItsBoundary) {
+  for (const Slucaj& s : Slucajevi()) {
+    TUlaz u;
+    s.okida(u);
+    EXPECT_EQ(Pravila(u), std::vector<std::string_view>{s.pravilo}) << s.pravilo;
+    TUlaz g;
+    s.granica(g);
+    EXPECT_EQ(Pravila(g), std::vector<std::string_view>{}) << s.pravilo;
+  }
+}
+
+TEST(Upozorenja, SentencesEndWithTheirClauseAndUseTheUsersSymbols) {
+  TUlaz u;
+  u.kc90 = 1.6;
+  u.GamaM = 1.2;
+  u.Psi0S = 0.55;
+  u.Psi0W = 0.75;
+  u.GranInst = 200;
+  u.GranNetFin = 200;
+  u.GranFin = 100;
+  u.alfa = 62.5;
+  u.L = 3200;
+  u.s = 1.25;
+  u.g = -0.5;
+  const std::vector<TUpozorenje> w = Upozorenja(u, TSimboli{".", ","});
+  std::vector<std::string> tekstovi;
+  for (const TUpozorenje& x : w) tekstovi.push_back(x.Tekst);
+  const std::vector<std::string> ocekivano = {
+      "Koeficijent k_c,90 = 1.6 veći je od 1,5, najveće vrijednosti za piljeno drvo četinjača na "
+      "zasebnim ležajevima (EN 1995-1-1, 6.1.5(4)).",
+      "Parcijalni koeficijent γM = 1.2 razlikuje se od preporučene vrijednosti 1.3 za puno drvo; "
+      "provjerite nacionalni dodatak (EN 1995-1-1, tablica 2.3).",
+      "Koeficijent kombinacije ψ0 za snijeg = 0.55 razlikuje se od preporučenih vrijednosti 0.5 "
+      "(do 1000 m nadmorske visine) i 0.7 (iznad 1000 m) (EN 1990, tablica A1.1).",
+      "Koeficijent kombinacije ψ0 za vjetar = 0.75 razlikuje se od preporučene vrijednosti 0.6 "
+      "(EN 1990, tablica A1.1).",
+      "Granica trenutnog progiba L/200 blaža je od preporučenog raspona L/300 do L/500 za gredu na "
+      "dva ležaja (EN 1995-1-1, tablica 7.2).",
+      "Granica konačnog neto progiba L/200 blaža je od preporučenog raspona L/250 do L/350 za "
+      "gredu "
+      "na dva ležaja (EN 1995-1-1, tablica 7.2).",
+      "Granica konačnog progiba L/100 blaža je od preporučenog raspona L/150 do L/300 za gredu na "
+      "dva ležaja (EN 1995-1-1, tablica 7.2).",
+      "Snijeg s = 1.25 kN/m² zadan je na krovu nagiba 62.5°, a za nagib od 60° i više koeficijent "
+      "oblika opterećenja snijegom μ1 je 0, osim ako snjegobrani ili što drugo sprječavaju "
+      "klizanje snijega (EN 1991-1-3, 5.3.2).",
+      "Raspon lemvare L = 3200 cm neobično je velik: je li upisan u milimetrima? Upisuje se u "
+      "centimetrima.",
+      "Stalno opterećenje g = -0.5 kN/m² je negativno, a težina djeluje prema dolje; odizanje se "
+      "zadaje kao vjetar w-.",
+  };
+  EXPECT_EQ(tekstovi, ocekivano);
+}
+
+TEST(Upozorenja, AnInvalidClassSkipsTheMaterialRules) {
+  TUlaz u;
+  u.Klasa = 15;
+  u.kc90 = 3;
+  EXPECT_TRUE(Upozorenja(u, TSimboli{}).empty());
+}
+
+}  // namespace

@@ -856,8 +856,8 @@ void TFormGlavna::BitBtn3Click() {
             : QStringLiteral("Nema odizanja");
     QString napomene;
     for (const TUpozorenje& w : Upozorenja(Ulaz, simboli_)) {
-      napomene += (napomene.isEmpty() ? U8("Napomene:\n– ") : U8("\n– ")) +
-                  QString::fromStdString(w.Tekst);
+      napomene +=
+          (napomene.isEmpty() ? U8("Napomene:\n– ") : U8("\n– ")) + QString::fromStdString(w.Tekst);
     }
 
     RezultatAktualan = true;
@@ -1095,13 +1095,15 @@ void TFormGlavna::OdabirClick() {
     TUlaz u;
     if (!UlazZaAlat(u)) return;
     // The catalogue lies beside the report template.
-    const QString katalog = QFileInfo(PutanjaPredloska())
-                                .dir()
-                                .filePath(QString::fromUtf8(kImeKataloga.data(),
-                                                            static_cast<qsizetype>(kImeKataloga.size())));
+    const QString katalog =
+        QFileInfo(PutanjaPredloska())
+            .dir()
+            .filePath(QString::fromUtf8(kImeKataloga.data(),
+                                        static_cast<qsizetype>(kImeKataloga.size())));
     if (!QFileInfo(katalog).isFile()) {
-      Poruka(TVrstaPoruke::Greska, U8("Nedostaje katalog presjeka:\r\n") + katalog +
-                                       U8("\r\nDatoteka mora biti u istoj mapi kao Word predložak."));
+      Poruka(TVrstaPoruke::Greska,
+             U8("Nedostaje katalog presjeka:\r\n") + katalog +
+                 U8("\r\nDatoteka mora biti u istoj mapi kao Word predložak."));
       return;
     }
     TKatalog k = UcitajKatalog(Nativno(katalog));

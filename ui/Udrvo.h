@@ -264,7 +264,7 @@ class TFormGlavna : public QMainWindow {
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
   QLabel* lblUpozorenja = nullptr;  // the last calculation's warnings; hidden when none
-  QAction *mnOdabir = nullptr, *mnGranice = nullptr;  // Alati, the design tools
+  QAction *mnOdabir = nullptr, *mnGranice = nullptr;         // Alati, the design tools
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
   // A number box and the field of TUlaz it shows and reads.

@@ -36,8 +36,7 @@ QString TGraniceDijalog::TekstGranice(const TGranica& g, int decimala, const QSt
   return U8("nijedna vrijednost ne zadovoljava");
 }
 
-TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simboli,
-                                 QWidget* parent)
+TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simboli, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("dlgGranice"));
   setWindowTitle(U8("Granične vrijednosti"));

@@ -43,10 +43,10 @@ TOdabirDijalog::TOdabirDijalog(const TUlaz& u, TKatalog katalog, const TSimboli&
       this);
   opis->setWordWrap(true);
 
-  const bool lijepljeno = u.Klasa >= 0 && u.Klasa < BrojKlasa && TablicaMaterijala[u.Klasa].Lijepljeno;
-  chkSveKlase_ = new QCheckBox(lijepljeno ? U8("Sve klase lijepljenog lameliranog drva")
-                                          : U8("Sve klase punog drva"),
-                               this);
+  const bool lijepljeno =
+      u.Klasa >= 0 && u.Klasa < BrojKlasa && TablicaMaterijala[u.Klasa].Lijepljeno;
+  chkSveKlase_ = new QCheckBox(
+      lijepljeno ? U8("Sve klase lijepljenog lameliranog drva") : U8("Sve klase punog drva"), this);
   chkSveKlase_->setObjectName(QStringLiteral("chkSveKlase"));
   chkSveKlase_->setToolTip(U8("Isključeno: samo klasa odabrana na ulaznoj stranici"));
 

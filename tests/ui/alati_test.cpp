@@ -47,8 +47,8 @@ class AlatiTest : public DatotekeTest {
   void SetUp() override {
     DatotekeTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(Put("program")));
-    Zapisi(Put("program/") + QString::fromUtf8(kImeKataloga.data(),
-                                               static_cast<qsizetype>(kImeKataloga.size())),
+    Zapisi(Put("program/") +
+               QString::fromUtf8(kImeKataloga.data(), static_cast<qsizetype>(kImeKataloga.size())),
            kKatalog);
     prozor->PostaviMapuPrograma(Put("program"));
   }
@@ -199,8 +199,9 @@ TEST_F(AlatiTest, RefusedInputOrMissingCatalogueIsShownInstead) {
   }
 
   dijalozi.poruke.clear();
-  const QString katalog = Put("program/") + QString::fromUtf8(kImeKataloga.data(),
-                                                              static_cast<qsizetype>(kImeKataloga.size()));
+  const QString katalog =
+      Put("program/") +
+      QString::fromUtf8(kImeKataloga.data(), static_cast<qsizetype>(kImeKataloga.size()));
   ASSERT_TRUE(QFile::remove(katalog));
   EXPECT_FALSE(UDijalogu("mnOdabir", [](QDialog&) {}));
   ASSERT_EQ(dijalozi.poruke.size(), 1u);
@@ -212,7 +213,8 @@ TEST_F(AlatiTest, RefusedInputOrMissingCatalogueIsShownInstead) {
   Zapisi(katalog, "nije katalog\n");
   EXPECT_FALSE(UDijalogu("mnOdabir", [](QDialog&) {}));
   ASSERT_EQ(dijalozi.poruke.size(), 1u);
-  EXPECT_TRUE(dijalozi.poruke[0].tekst.contains("Redak 1")) << dijalozi.poruke[0].tekst.toStdString();
+  EXPECT_TRUE(dijalozi.poruke[0].tekst.contains("Redak 1"))
+      << dijalozi.poruke[0].tekst.toStdString();
 }
 
 TEST_F(AlatiTest, LimitsShowWhatTheCoreFinds) {
@@ -235,9 +237,10 @@ TEST_F(AlatiTest, LimitsShowWhatTheCoreFinds) {
       SCOPED_TRACE(r.slovo);
       ASSERT_EQ(r.granica.Stanje, TStanjeGranice::Nadjena);
       const QString ime = QString::fromLatin1(r.slovo);
-      EXPECT_EQ(d.findChild<QLabel*>("lblGranica" + ime)->text(),
-                QString::fromStdString(FormatirajBroj(r.decimala, r.granica.Vrijednost, HrSimboli())) +
-                    QChar(0x00A0) + QString::fromUtf8(r.jedinica));
+      EXPECT_EQ(
+          d.findChild<QLabel*>("lblGranica" + ime)->text(),
+          QString::fromStdString(FormatirajBroj(r.decimala, r.granica.Vrijednost, HrSimboli())) +
+              QChar(0x00A0) + QString::fromUtf8(r.jedinica));
       EXPECT_EQ(d.findChild<QLabel*>("lblMjerodavno" + ime)->text(),
                 QString::fromUtf8(r.granica.Mjerodavno.data(),
                                   static_cast<qsizetype>(r.granica.Mjerodavno.size())));

@@ -42,10 +42,12 @@ TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simbol
   setWindowTitle(U8("Granične vrijednosti"));
   setModal(true);
 
-  auto* opis = new QLabel(U8("Najveće vrijednosti pri kojima lemvara još zadovoljava sve "
-                             "provjere; svaka uz ostale ulazne podatke kakvi su upisani."),
-                          this);
-  opis->setWordWrap(true);
+  // Two set lines rather than word wrap: a wrapped label would make the
+  // fixed-size dialog guess its height and squeeze the rows.
+  auto* opis =
+      new QLabel(U8("Najveće vrijednosti pri kojima lemvara još zadovoljava sve provjere;\n"
+                    "svaka uz ostale ulazne podatke kakvi su upisani."),
+                 this);
 
   auto* tablica = new QGridLayout;
   tablica->setHorizontalSpacing(16);
@@ -106,6 +108,4 @@ TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simbol
   raspored->addSpacing(6);
   raspored->addWidget(gumbi);
   raspored->setSizeConstraint(QLayout::SetFixedSize);
-  // The description wraps within the table's width, not a line of its own.
-  opis->setMaximumWidth(520);
 }

@@ -128,6 +128,25 @@ TEST_F(AlatiTest, SelectionShowsWhatTheCoreSelectsSmallestFirst) {
           << greske->text().toStdString();
     }));
   }
+
+  // A glued laminated class tries the glued laminated sections only.
+  K<QComboBox>("ComboBox1")->setCurrentText("GL24h");
+  TUlaz gl = Zadani();
+  gl.Klasa = K<QComboBox>("ComboBox1")->currentIndex();
+  gl.GamaM = 1.25;
+  const auto lijepljeni = OdaberiPresjeke(gl, katalog, true);
+  ASSERT_FALSE(lijepljeni.empty());
+  ASSERT_TRUE(UDijalogu("mnOdabir", [&](QDialog& d) {
+    auto* sveKlase = U<QCheckBox>(d, "chkSveKlase");
+    EXPECT_EQ(sveKlase->text(), "Sve klase lijepljenog lameliranog drva");
+    sveKlase->setChecked(true);
+    auto* t = U<QTableWidget>(d, "tblPresjeci");
+    ASSERT_EQ(t->rowCount(), static_cast<int>(lijepljeni.size()));
+    for (int i = 0; i < t->rowCount(); ++i) {
+      EXPECT_EQ(t->item(i, 0)->text(), "12/28") << i;
+      EXPECT_TRUE(t->item(i, 1)->text().startsWith("GL")) << i;
+    }
+  }));
   EXPECT_TRUE(dijalozi.poruke.empty());
 }
 

@@ -19,10 +19,13 @@ enum class TStanjeGranice {
 // One limit, in the input's unit (cm for L and e, kN/m² for s).
 struct TGranica {
   TStanjeGranice Stanje = TStanjeGranice::NistaNeProlazi;
-  double Vrijednost = 0;        // the largest value that passes, a whole number of steps
+  double Vrijednost = 0;        // the largest value that passes, a whole number of steps;
+                                // NistaNeProlazi: the smallest value searched,
+                                // IznadOpsega: the top of the search
   double Korak = 0;             // 0.1 cm (1 mm) for L and e, 0.01 kN/m² for s
-  double eta = 0;               // largest utilisation at Vrijednost
-  std::string_view Mjerodavno;  // check that governs at Vrijednost, TProvjera::Naziv
+  double eta = 0;               // largest utilisation at Vrijednost; 0 when refused there
+  std::string_view Mjerodavno;  // check that governs at Vrijednost, TProvjera::Naziv;
+                                // empty when the calculation refuses the input
 };
 
 // The largest span L, spacing e and snow load s at which `u` still passes.

@@ -38,8 +38,13 @@ std::string_view Obrezi(std::string_view t) {
   return t;
 }
 
+// A word of the line quoted in a message: valid UTF-8, control characters
+// shown as "?", cut after kNajviseZnakova characters.
 std::string Navedi(std::string_view rijec) {
-  const std::string popravljeno = RepairUtf8(rijec);
+  std::string popravljeno = RepairUtf8(rijec);
+  for (char& c : popravljeno) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
   const std::string_view pocetak = Utf8Prefix(popravljeno, kNajviseZnakova);
   return "\"" + std::string(pocetak) + (pocetak.size() < popravljeno.size() ? "…" : "") + "\"";
 }

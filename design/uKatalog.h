@@ -31,11 +31,19 @@ struct TKatalog {
   bool Procitan = true;  // false when the file itself could not be read
 };
 
-// Reads a catalogue from its text (UTF-8).
+// Reads a catalogue from its text (UTF-8). One section a line: the kind,
+// "piljeno" (solid) or "lijepljeno" (glued laminated), ignoring the case of
+// A–Z, then b and h in cm, separated by blanks or tabs; a decimal point or
+// comma. "#" starts a comment; blank lines, CR LF line ends and a leading
+// byte-order mark are taken. A line with another number of words, an
+// unknown kind, a size that is no number or lies outside 1 to 300 cm, or a
+// section already listed is skipped with its message; after 50 messages
+// the rest are counted in one.
 [[nodiscard]] TKatalog CitajKatalog(std::string_view sadrzaj);
 
-// Reads the catalogue file `put`. A file that cannot be read gives no
-// sections and one message naming the file and the reason.
+// Reads the catalogue file `put`. A file that cannot be read (or is larger
+// than 1 MiB) gives no sections, Procitan false and one message naming the
+// file and the reason.
 [[nodiscard]] TKatalog UcitajKatalog(const std::string& put);
 
 }  // namespace lemvara

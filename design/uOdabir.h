@@ -25,6 +25,8 @@ struct TOdabraniPresjek {
 // place of its b, h and class, that passes; ordered by area, then by
 // utilisation, then by class index. The first is the smallest section that
 // passes. Empty when none passes or the input is refused for another reason.
+// Every other input, γM too, stays as `u` has it (classes of one kind share
+// their default γM).
 [[nodiscard]] std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& katalog,
                                                             bool sveKlase = false);
 

@@ -45,6 +45,7 @@ TEST(Katalog, BadLinesAreNamedByNumberAndSkipped) {
       {"piljeno 10",            "očekuju se tri podatka: vrsta drva, širina b i visina h u cm."},
       {"piljeno 10 16 4",       "očekuju se tri podatka: vrsta drva, širina b i visina h u cm."},
       {"hrast 10 16",           "nepoznata vrsta drva \"hrast\" (piljeno ili lijepljeno)."},
+      {"pilj\x01" "eno 10 16",     "nepoznata vrsta drva \"pilj?eno\" (piljeno ili lijepljeno)."},
       {"piljeno 10cm 16",       "širina b \"10cm\" nije broj."},
       {"piljeno 10 1e400",      "visina h \"1e400\" nije broj."},
       {"piljeno 0 16",          "širina b = 0 cm nije između 1 i 300 cm."},

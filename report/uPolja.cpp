@@ -8,10 +8,12 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <vector>
 
 #include "lemvara_config.h"
 #include "uInterno.h"
 #include "uOznaka.h"
+#include "uUpozorenja.h"
 
 namespace lemvara {
 
@@ -445,7 +447,7 @@ void PoljaProgiba(TPolja& p, const TUlaz& u, const TRezultat& r,
 }
 
 // Project data, the report's context, the settings and the uplift in words,
-// and the failure mark of every check.
+// the failure mark of every check, and the warnings.
 void PoljaDodatna(TPolja& p, const TUlaz& u, const TRezultat& r, const TDatum& datum,
                   std::string_view datoteka, const std::array<TProvjera, BrojProvjera>& provjere) {
   for (const TTekstProjekta& t : TekstoviProjekta) p.Tekst(t.Polje, u.Projekt.*t.Clan);
@@ -516,6 +518,20 @@ void PoljaDodatna(TPolja& p, const TUlaz& u, const TRezultat& r, const TDatum& d
     const std::size_t n = std::min(pr.Oznaka.size(), sizeof ime - 1);
     std::memcpy(ime + 1, pr.Oznaka.data(), n);
     p.Tekst(std::string_view(ime, 1 + n), pr.Zadovoljava ? "" : "✗");
+  }
+
+  const std::vector<TUpozorenje> upozorenja = Upozorenja(u, s);
+  if (upozorenja.empty()) {
+    p.Tekst("napomene", BezNapomena);
+  } else {
+    // An empty line between two warnings: a wrapped warning continues at
+    // the margin, where the next one's dash would otherwise stand unseen.
+    std::string& n = p.Novo("napomene");
+    for (const TUpozorenje& w : upozorenja) {
+      if (&w != &upozorenja.front()) n += "\v\v";
+      n += "– ";
+      n += w.Tekst;
+    }
   }
 }
 

@@ -56,8 +56,11 @@ inline constexpr int BrojOsnovnihPolja = BrojOstalihPolja + BrojPoljaUlaza;
 
 // Entries after those: the project data (TekstoviProjekta), the report's
 // context (version, file, time, input mark), the settings and uplift in words,
-// and the seven failure marks "x…".
-inline constexpr int BrojDodanihPolja = static_cast<int>(std::size(TekstoviProjekta)) + 10 + 7;
+// the seven failure marks "x…", and the warnings "napomene".
+inline constexpr int BrojDodanihPolja = static_cast<int>(std::size(TekstoviProjekta)) + 10 + 7 + 1;
+
+// The value of "napomene" when there are no warnings.
+inline constexpr std::string_view BezNapomena = "Nema napomena.";
 
 // Number of entries that PopuniPolja always writes; the template's
 // fixed-number entries (DodajPoljaPredloska) are the last.
@@ -68,8 +71,13 @@ inline constexpr int BrojPolja = BrojOsnovnihPolja + BrojDodanihPolja + BrojPolj
 // formatted, no units). "datum" is `datum` as "dd.mm.yyyy.", "vrijeme" as
 // "dd.mm.yyyy. hh:mm" (the same under all symbols). "datoteka" is the part of
 // `datoteka` after its last "/" (the caller's input file, or a text such as
-// NespremljenUlaz). Call it only with a result for which Proracunaj gave an
-// empty message; `u` is the input it was computed from.
+// NespremljenUlaz). "napomene" holds the warnings of Upozorenja(u), each
+// starting with "– ", with an empty line between two: separated by two
+// vertical tabs (the line break within a paragraph that the report
+// production writes, while the entry stays on one line of a name=value
+// listing); BezNapomena when there are none. Call it only with a result
+// for which Proracunaj gave an empty message; `u` is the input it was
+// computed from.
 void PopuniPolja(const TUlaz& u, const TRezultat& r, std::vector<std::string>& polja,
                  const TSimboli& simboli, const TDatum& datum = DanasnjiDatum(),
                  std::string_view datoteka = NespremljenUlaz);

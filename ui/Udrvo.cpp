@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -44,11 +45,16 @@
 #include "lemvara_config.h"
 #include "uBrojevi.h"
 #include "uDatoteka.h"
+#include "uGranice.h"
+#include "uGraniceDijalog.h"
+#include "uKatalog.h"
 #include "uKontrole.h"
 #include "uMape.h"
 #include "uMaterijali.h"
+#include "uOdabirDijalog.h"
 #include "uProjektDijalog.h"
 #include "uUlaz.h"
+#include "uUpozorenja.h"
 
 using namespace lemvara;
 
@@ -471,6 +477,13 @@ void TFormGlavna::FormCreate() {
   About1->insertAction(Exit2, mnPdf);
   addAction(mnPdf);
   connect(mnPdf, &QAction::triggered, this, &TFormGlavna::PdfClick);
+  Tools1->addSeparator();
+  mnOdabir = Tools1->addAction(U8("Odabir presjeka…"));
+  mnOdabir->setObjectName(QStringLiteral("mnOdabir"));
+  connect(mnOdabir, &QAction::triggered, this, &TFormGlavna::OdabirClick);
+  mnGranice = Tools1->addAction(U8("Granične vrijednosti…"));
+  mnGranice->setObjectName(QStringLiteral("mnGranice"));
+  connect(mnGranice, &QAction::triggered, this, &TFormGlavna::GraniceClick);
   // The keys every desktop program has for these, beside the designed ones.
   Close1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
   Close2->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
@@ -730,12 +743,27 @@ void TFormGlavna::IzradiRezultate() {
   raspored->setContentsMargins(0, 0, 0, 0);
   raspored->addWidget(IzradiPregled());
   raspored->addWidget(dijelovi);
+  // The warnings under the verdict they qualify, above the chart and report.
+  lblUpozorenja = new QLabel(tsIzvjestaj);
+  lblUpozorenja->setObjectName(QStringLiteral("lblUpozorenja"));
+  lblUpozorenja->setTextFormat(Qt::PlainText);
+  lblUpozorenja->setWordWrap(true);
+  lblUpozorenja->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblUpozorenja->setMargin(4);
+  lblUpozorenja->setAutoFillBackground(true);
+  QPalette zuta = lblUpozorenja->palette();
+  zuta.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
+  zuta.setColor(QPalette::WindowText, QColor(0x3D, 0x2E, 0x00));
+  lblUpozorenja->setPalette(zuta);
+  raspored->insertWidget(1, lblUpozorenja);
   PostaviIzvjestajPocetni();
 }
 
 void TFormGlavna::PostaviIzvjestajPocetni() {
   MemoIzvjestaj->setPlainText(U8(kIzvjestajPocetni));
   grIskoristivosti->Isprazni();
+  lblUpozorenja->clear();
+  lblUpozorenja->hide();
   OznaciZastarjelo(false);
   lbPregled->clear();
   lbPregled->hide();
@@ -925,6 +953,11 @@ void TFormGlavna::BitBtn3Click() {
     izvjestaj.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const std::array<QString, 3> stanje = TekstoviStanja(Rezultat, simboli_);
     const QString pregled = TekstPregleda(stanje, Rezultat);
+    QString napomene;
+    for (const TUpozorenje& w : Upozorenja(Ulaz, simboli_)) {
+      napomene +=
+          (napomene.isEmpty() ? U8("Napomene:\n– ") : U8("\n– ")) + QString::fromStdString(w.Tekst);
+    }
 
     RezultatAktualan = true;
     vrijemeProracuna_ = DanasnjiDatum();
@@ -932,6 +965,8 @@ void TFormGlavna::BitBtn3Click() {
     grIskoristivosti->PostaviRezultat(Rezultat);
     for (int i = 0; i < 3; ++i) panel_[i]->setText(stanje[i]);
     PrikaziPregled(pregled, Rezultat.Zadovoljava);
+    lblUpozorenja->setText(napomene);
+    lblUpozorenja->setVisible(!napomene.isEmpty());
     PageControl1->setCurrentWidget(tsIzvjestaj);
   });
 }
@@ -1150,6 +1185,69 @@ void TFormGlavna::ProjektClick() {
     // The report prints it and the input mark covers it: as an input change.
     projekt_ = std::move(novi);
     OznaciPromjenu();
+  });
+}
+
+bool TFormGlavna::UlazZaAlat(TUlaz& u) {
+  if (!ProcitajUlaz(u)) return false;
+  const TProracun proracun = Proracunaj(u);
+  if (!proracun.Uspjeh()) {
+    Poruka(TVrstaPoruke::Greska, proracun.Poruka);
+    return false;
+  }
+  return true;
+}
+
+void TFormGlavna::OdabirClick() {
+  Naredba([this] {
+    TUlaz u;
+    if (!UlazZaAlat(u)) return;
+    // The catalogue lies beside the report template.
+    const QString katalog =
+        QFileInfo(PutanjaPredloska())
+            .dir()
+            .filePath(QString::fromUtf8(kImeKataloga.data(),
+                                        static_cast<qsizetype>(kImeKataloga.size())));
+    if (!QFileInfo(katalog).isFile()) {
+      Poruka(TVrstaPoruke::Greska,
+             U8("Nedostaje katalog presjeka:\r\n") + katalog +
+                 U8("\r\nDatoteka mora biti u istoj mapi kao Word predložak."));
+      return;
+    }
+    TKatalog k = UcitajKatalog(Nativno(katalog));
+    if (k.Presjeci.empty()) {
+      QString poruka = U8("U katalogu presjeka nema nijednog ispravnog presjeka:\r\n") + katalog;
+      for (std::size_t i = 0; i < k.Greske.size() && i < 5; ++i) {
+        poruka += U8("\r\n") + QString::fromStdString(k.Greske[i]);
+      }
+      Poruka(TVrstaPoruke::Greska, poruka);
+      return;
+    }
+
+    TOdabirDijalog dijalog(u, std::move(k), simboli_, this);
+    if (!dijalozi_->Dijalog(dijalog) || !dijalog.Odabrani()) return;
+    const TOdabraniPresjek& p = *dijalog.Odabrani();
+    // Written into the boxes as typed, so that the result goes out of date
+    // as after the user's own edit.
+    Edit2->setText(Broj(p.b));
+    Edit3->setText(Broj(p.h));
+    if (p.Klasa != ComboBox1->currentIndex()) {
+      // The selection was checked with the γM on screen, which a class
+      // picked by hand would replace: it stays.
+      const QSignalBlocker blokada(ComboBox1);
+      ComboBox1->setCurrentIndex(p.Klasa);
+      OznaciPromjenu();
+    }
+    PageControl1->setCurrentWidget(Lemvara);
+  });
+}
+
+void TFormGlavna::GraniceClick() {
+  Naredba([this] {
+    TUlaz u;
+    if (!UlazZaAlat(u)) return;
+    TGraniceDijalog dijalog(GranicneVrijednosti(u), simboli_, this);
+    dijalozi_->Dijalog(dijalog);
   });
 }
 

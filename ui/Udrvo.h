@@ -141,6 +141,8 @@ class TFormGlavna : public QMainWindow {
   void IzlazClick();      // File, "Izlaz"
   void OProgramuClick();  // Pomoć, "O programu..."
   void UputeClick();      // Pomoć, "Upute..."
+  void OdabirClick();     // Alati, "Odabir presjeka…"
+  void GraniceClick();    // Alati, "Granične vrijednosti…"
 
  private slots:
   void KlasaPromijenjena();
@@ -186,6 +188,9 @@ class TFormGlavna : public QMainWindow {
   // here: the reason has been shown, or the user cancelled.
   bool PripremiIzvjestaj(const QString& naslov, const QString& opis, const QString& nastavak,
                          QString& predlozak, QString& cilj);
+  // The input page read and checked as Calculate does, into `u` (not the
+  // window's Ulaz), for the design tools; false after the reason was shown.
+  bool UlazZaAlat(lemvara::TUlaz& u);
   // The report fields of the current result, with the input file's name.
   std::vector<std::string> PoljaIzvjestaja() const;
 
@@ -275,6 +280,8 @@ class TFormGlavna : public QMainWindow {
   TGrafikonIskoristivosti* grIskoristivosti = nullptr;
   QPlainTextEdit* MemoIzvjestaj = nullptr;
   QLabel* lbPregled = nullptr;                               // see IzradiPregled
+  QLabel* lblUpozorenja = nullptr;  // the last calculation's warnings; hidden when none
+  QAction *mnOdabir = nullptr, *mnGranice = nullptr;         // Alati, the design tools
   QFileDialog *SaveDialog = nullptr, *OpenDialog = nullptr;  // see DajSaveDialog
 
   // A number box and the field of TUlaz it shows and reads.

@@ -17,6 +17,7 @@
 
 #include "uDatoteka.h"
 #include "uOznaka.h"
+#include "uUpozorenja.h"
 #include "uVrijednosti.h"
 
 using namespace lemvara;
@@ -574,6 +575,36 @@ TEST_F(Izvjestaj, EveryNumberInputWithAFieldIsWrittenOnceByItsCode) {
   }
   EXPECT_EQ(sPoljem, BrojPoljaUlaza);
   EXPECT_EQ(p.size(), static_cast<std::size_t>(BrojPolja));
+}
+
+// The warnings go into the Word report only: one a line, a dash before
+// each and an empty line between two, or the sentence that there are none;
+// the text report is the same with or without them.
+TEST_F(Izvjestaj, WarningsFillTheirFieldAndLeaveTheTextReportAlone) {
+  EXPECT_EQ(Vrijednost(Polja(), "napomene"), "Nema napomena.");
+  const std::string tekst = IzvjestajTekst(u, r, Hr);
+
+  // Inputs, not the result, raise them: this result with a doubtful γM,
+  // ψ0 of wind and a depth in mm.
+  u.GamaM = 1.1;
+  u.Psi0W = 0.5;
+  u.h = 140;
+  const std::vector<TUpozorenje> upozorenja = Upozorenja(u, Hr);
+  ASSERT_GE(upozorenja.size(), 3u);
+  std::string ocekivano;
+  for (const TUpozorenje& w : upozorenja) {
+    if (!ocekivano.empty()) ocekivano += "\v\v";
+    ocekivano += "– " + w.Tekst;
+  }
+  const auto p = Polja();
+  EXPECT_EQ(Vrijednost(p, "napomene"), ocekivano);
+  EXPECT_EQ(p[BrojOsnovnihPolja + BrojDodanihPolja - 1].substr(0, 9), "napomene=");
+  // No line feed: a name=value listing keeps the entry on one line.
+  EXPECT_EQ(ocekivano.find_first_of("\r\n"), std::string::npos);
+  const std::string sNapomenama = IzvjestajTekst(u, r, Hr);
+  for (const TUpozorenje& w : upozorenja) EXPECT_EQ(sNapomenama.find(w.Tekst), std::string::npos);
+  EXPECT_EQ(std::count(sNapomenama.begin(), sNapomenama.end(), '\n'),
+            std::count(tekst.begin(), tekst.end(), '\n'));
 }
 
 TEST_F(Izvjestaj, TheSevenChecksFeedTheCheckLinesSummaryAndConclusions) {

@@ -1,7 +1,8 @@
 """Fills the shipped template through the command line for a handful of
 inputs and reads the reports back with python-docx: no placeholder left,
-the uplift and failure lines true to each input, the program and input
-identity in every footer, one decimal symbol in the whole document.
+the uplift and failure lines true to each input, the warnings one a line,
+the program and input identity in every footer, one decimal symbol in the
+whole document.
 
 Usage: report_text_test.py LEMVARA-CLI
 Exit status 77 (skipped) without the docx module or without any of the
@@ -36,7 +37,11 @@ ULAZI = {
     "GornjiRubPridrzan=1\r\n",
     "dugi_naslov": "[Lemvara]\r\nNaslov=" + "Krovište sportske dvorane, os A–F, " * 4
     + "\r\nKlasa=GL24h\r\nb=10\r\nh=28\r\nL=750\r\n",
+    # Inputs away from the codes' recommended values: several warnings.
+    "napomene": "[Lemvara]\r\nNaslov=Napomene\r\nalfa=65\r\nGamaM=1.1\r\nPsi0W=0.5\r\n"
+    "GranFin=100\r\nb=120\r\n",
 }
+BEZ_NAPOMENA = "Nema napomena."
 PROVJERE = "MVLCINF"
 NEISPUNJENO = "\u2717"
 
@@ -114,7 +119,27 @@ def lokaliteti():
 
 def polja(ulaz, env):
     r = subprocess.run([CLI, "--fields", ulaz], capture_output=True, text=True, env=env, check=True)
-    return dict(l.split("=", 1) for l in r.stdout.splitlines() if "=" in l)
+    # One entry per "\n"; splitlines() would also split the warnings at
+    # their vertical tabs.
+    return dict(l.split("=", 1) for l in r.stdout.split("\n") if "=" in l)
+
+
+def napomene(d):
+    """Lines of the paragraph after the heading "Napomene" and its
+    introduction, line breaks as "\n"; None without the heading."""
+    w = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+    odlomci = list(d.element.body.iter(w + "p"))
+    for i, p in enumerate(odlomci):
+        tekst = "".join(t.text or "" for t in p.iter(w + "t"))
+        if tekst.endswith(". Napomene"):
+            dijelovi = []
+            for e in odlomci[i + 2].iter():
+                if e.tag == w + "t":
+                    dijelovi.append(e.text or "")
+                elif e.tag == w + "br":
+                    dijelovi.append("\n")
+            return "".join(dijelovi).split("\n")
+    return None
 
 
 def main():
@@ -170,6 +195,20 @@ def main():
                          f"{gdje}: {oznaka_u_tijelu} verdicts marked, {palih} failed")
                 if ime == "pada":
                     provjeri(palih > 0, f"{gdje}: the failing input passes")
+
+                # The warnings, one a line, as the field list holds them.
+                retci = napomene(d)
+                provjeri(retci is not None, f"{gdje}: no section Napomene")
+                if retci is not None:
+                    provjeri(retci == p["napomene"].split("\v"),
+                             f"{gdje}: warnings {retci!r} against the field {p['napomene']!r}")
+                    if ime == "napomene":
+                        # Each warning with its dash, an empty line between two.
+                        provjeri(len(retci) >= 3 and all(r.startswith("\u2013 ") for r in retci[::2])
+                                 and not any(retci[1::2]),
+                                 f"{gdje}: warnings, each with its dash, expected: {retci!r}")
+                    elif ime == "zadano":
+                        provjeri(retci == [BEZ_NAPOMENA], f"{gdje}: warnings {retci!r}")
 
                 krivi = krivi_decimalni(sve, decimalni)
                 provjeri(not krivi, f"{gdje}: numbers with the other decimal symbol: {krivi[:8]}")

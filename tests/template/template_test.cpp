@@ -252,7 +252,7 @@ const std::vector<std::string> kImenaPolja = {
     "sF",
     "zakljucak",
     // Project data, program and input identity, input switches, the uplift
-    // lines and the failure marks.
+    // lines, the failure marks and the warnings.
     "investitor",
     "gradjevina",
     "lokacija",
@@ -278,6 +278,7 @@ const std::vector<std::string> kImenaPolja = {
     "xI",
     "xN",
     "xF",
+    "napomene",
     // The template's fixed numbers (DodajPoljaPredloska).
     "c981",
     "c078",
@@ -386,7 +387,7 @@ class TemplateTest : public ::testing::Test {
 std::map<std::string, std::string>* TemplateTest::dijelovi_ = nullptr;
 
 TEST_F(TemplateTest, EveryFieldIsAPlaceholderWithinOneTextElement) {
-  ASSERT_EQ(kImenaPolja.size(), 264u);
+  ASSERT_EQ(kImenaPolja.size(), 265u);
   const std::vector<std::string> tekstovi = Tekstovi();
   for (const std::string& ime : kImenaPolja) {
     const std::string ph = "{" + ime + "}";

@@ -39,7 +39,7 @@ ULAZI = {
     + "\r\nKlasa=GL24h\r\nb=10\r\nh=28\r\nL=750\r\n",
     # Inputs away from the codes' recommended values: several warnings.
     "napomene": "[Lemvara]\r\nNaslov=Napomene\r\nalfa=65\r\nGamaM=1.1\r\nPsi0W=0.5\r\n"
-    "GranFin=100\r\nb=120\r\n",
+    "GranFin=100\r\nb=120\r\nkc90=1.75\r\n",
 }
 BEZ_NAPOMENA = "Nema napomena."
 PROVJERE = "MVLCINF"

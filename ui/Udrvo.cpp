@@ -478,10 +478,10 @@ void TFormGlavna::FormCreate() {
   addAction(mnPdf);
   connect(mnPdf, &QAction::triggered, this, &TFormGlavna::PdfClick);
   Tools1->addSeparator();
-  mnOdabir = Tools1->addAction(U8("Odabir presjeka…"));
+  mnOdabir = Tools1->addAction(U8("&Odabir presjeka…"));
   mnOdabir->setObjectName(QStringLiteral("mnOdabir"));
   connect(mnOdabir, &QAction::triggered, this, &TFormGlavna::OdabirClick);
-  mnGranice = Tools1->addAction(U8("Granične vrijednosti…"));
+  mnGranice = Tools1->addAction(U8("&Granične vrijednosti…"));
   mnGranice->setObjectName(QStringLiteral("mnGranice"));
   connect(mnGranice, &QAction::triggered, this, &TFormGlavna::GraniceClick);
   // The keys every desktop program has for these, beside the designed ones.
@@ -980,8 +980,13 @@ bool TFormGlavna::PripremiIzvjestaj(const QString& naslov, const QString& opis,
 
   predlozak = PutanjaPredloska();
   if (!QFileInfo(predlozak).isFile()) {
-    Poruka(TVrstaPoruke::Greska, U8("Nedostaje Word predložak:\r\n") + predlozak +
-                                     U8("\r\nDatoteka mora biti u istoj mapi kao program."));
+    // An installed program looks in its data folder, and says so; "the
+    // program's folder" would send the user to the wrong place.
+    const bool uzProgram = QFileInfo(predlozak).absolutePath() == QDir(mapaPrograma_).absolutePath();
+    Poruka(TVrstaPoruke::Greska,
+           U8("Nedostaje Word predložak:\r\n") + predlozak +
+               (uzProgram ? U8("\r\nDatoteka mora biti u istoj mapi kao program.")
+                          : U8("\r\nDatoteka mora biti u mapi podataka programa.")));
     return false;
   }
 

@@ -85,8 +85,8 @@ class AlatiTest : public DatotekeTest {
 };
 
 TEST_F(AlatiTest, TheToolsHaveTheirCaptions) {
-  EXPECT_EQ(K<QAction>("mnOdabir")->text(), QString::fromUtf8("Odabir presjeka…"));
-  EXPECT_EQ(K<QAction>("mnGranice")->text(), QString::fromUtf8("Granične vrijednosti…"));
+  EXPECT_EQ(K<QAction>("mnOdabir")->text(), QString::fromUtf8("&Odabir presjeka…"));
+  EXPECT_EQ(K<QAction>("mnGranice")->text(), QString::fromUtf8("&Granične vrijednosti…"));
 }
 
 TEST_F(AlatiTest, SelectionShowsWhatTheCoreSelectsSmallestFirst) {

@@ -193,8 +193,8 @@ TEST_F(WordTest, InstalledProgramFillsTheTemplateInItsDataFolder) {
   ASSERT_EQ(dijalozi.poruke.size(), 1u);
   EXPECT_EQ(dijalozi.poruke[0].tekst, QString::fromUtf8("Nedostaje Word predložak:\r\n") +
                                           predlozak +
-                                          QString::fromUtf8("\r\nDatoteka mora biti u istoj "
-                                                            "mapi kao program."));
+                                          QString::fromUtf8("\r\nDatoteka mora biti u mapi "
+                                                            "podataka programa."));
   EXPECT_FALSE(QFile::exists(Put("Krov2.docx")));
 }
 

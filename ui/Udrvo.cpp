@@ -982,7 +982,8 @@ bool TFormGlavna::PripremiIzvjestaj(const QString& naslov, const QString& opis,
   if (!QFileInfo(predlozak).isFile()) {
     // An installed program looks in its data folder, and says so; "the
     // program's folder" would send the user to the wrong place.
-    const bool uzProgram = QFileInfo(predlozak).absolutePath() == QDir(mapaPrograma_).absolutePath();
+    const bool uzProgram =
+        QFileInfo(predlozak).absolutePath() == QDir(mapaPrograma_).absolutePath();
     Poruka(TVrstaPoruke::Greska,
            U8("Nedostaje Word predložak:\r\n") + predlozak +
                (uzProgram ? U8("\r\nDatoteka mora biti u istoj mapi kao program.")

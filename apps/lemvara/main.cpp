@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Udrvo.h"
+#include "lemvara_config.h"
 #include "uPokretanje.h"
 
 using namespace lemvara;
@@ -10,6 +11,9 @@ using namespace lemvara;
 int main(int argc, char* argv[]) {
   QApplication aplikacija(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lemvara"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(
+      QString::fromLatin1(kIdAplikacije.data(), kIdAplikacije.size()));
   UcitajPrijevodQt(aplikacija);
   TFormGlavna FormGlavna;
   FormGlavna.show();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "PokreniCli.h"
 #include "lemvara_config.h"
 #include "uDatoteka.h"
 #include "uKomandnaLinija.h"
@@ -26,19 +27,6 @@ std::string Procitaj(const fs::path& p) {
 std::string BezCR(std::string s) {
   std::erase(s, '\r');
   return s;
-}
-
-struct Izlaz {
-  int status;
-  std::string izlaz;
-  std::string greske;
-};
-
-Izlaz Pokreni(const std::vector<std::string>& argumenti, const std::string& ulaz = "") {
-  std::istringstream in(ulaz);
-  std::ostringstream out, err;
-  const int status = PokreniKomandnuLiniju(argumenti, in, out, err, TSimboli{",", "."});
-  return {status, out.str(), err.str()};
 }
 
 class KomandnaLinija : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "PokreniCli.h"
 #include "uDatoteka.h"
 #include "uGranice.h"
 #include "uKatalog.h"
@@ -21,11 +22,6 @@ using namespace lemvara;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Izlaz {
-  int status;
-  std::string izlaz, greske;
-};
 
 // A number that follows `kljuc` in `t`, read back as a double.
 double BrojIza(const std::string& t, const std::string& kljuc) {
@@ -61,11 +57,7 @@ class DizajnKomandneLinije : public ::testing::Test {
     return p.string();
   }
   Izlaz Pokreni(const std::vector<std::string>& argumenti) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status =
-        PokreniKomandnuLiniju(argumenti, in, out, err, TSimboli{",", "."}, predlozak_);
-    return {status, out.str(), err.str()};
+    return lemvara::Pokreni(argumenti, {}, predlozak_);
   }
   TKatalog MaliKatalog() { return UcitajKatalog((mapa_ / kImeKataloga).string()); }
 

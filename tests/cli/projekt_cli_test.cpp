@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "PokreniCli.h"
 #include "uDatoteka.h"
 #include "uKomandnaLinija.h"
 #include "uOznaka.h"
@@ -15,18 +16,6 @@ using namespace lemvara;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Izlaz {
-  int status;
-  std::string izlaz, greske;
-};
-
-Izlaz Pokreni(const std::vector<std::string>& argumenti, const std::string& ulaz = {}) {
-  std::istringstream in(ulaz);
-  std::ostringstream out, err;
-  const int status = PokreniKomandnuLiniju(argumenti, in, out, err, TSimboli{",", "."});
-  return {status, out.str(), err.str()};
-}
 
 TEST(ProjektKomandneLinije, FieldsAndJsonCarryTheFilesProjectDataAndName) {
   const fs::path mapa =

@@ -74,6 +74,9 @@ const char* const kOProgramu =
     "         tlak okomito na vlakanca, odizanje.\r\n"
     "GSU: trenutni i konačni progib.";
 
+// Text colour of the warnings on the results page, on their pale yellow.
+const QColor kBojaUpozorenja(0x3D, 0x2E, 0x00);
+
 const char* const kUpute =
     "Upute:\r\n"
     "- b, h, L, e upisuju se u cm; kut krova u stupnjevima.\r\n"
@@ -753,7 +756,7 @@ void TFormGlavna::IzradiRezultate() {
   lblUpozorenja->setAutoFillBackground(true);
   QPalette zuta = lblUpozorenja->palette();
   zuta.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
-  zuta.setColor(QPalette::WindowText, QColor(0x3D, 0x2E, 0x00));
+  zuta.setColor(QPalette::WindowText, kBojaUpozorenja);
   lblUpozorenja->setPalette(zuta);
   raspored->insertWidget(1, lblUpozorenja);
   PostaviIzvjestajPocetni();
@@ -803,6 +806,11 @@ void TFormGlavna::OznaciZastarjelo(bool zastarjelo) {
     }
   }
   MemoIzvjestaj->setPalette(p);
+  // The warnings belong to the old inputs too: greyed with the report.
+  QPalette z = lblUpozorenja->palette();
+  z.setColor(QPalette::WindowText,
+             zastarjelo ? p.color(QPalette::Disabled, QPalette::Text) : kBojaUpozorenja);
+  lblUpozorenja->setPalette(z);
   if (zastarjelo) {
     lbPregled->setText(U8(kPromijenjeno));
     lbPregled->setPalette(QApplication::palette(lbPregled));
@@ -1130,6 +1138,11 @@ bool TFormGlavna::OtvoriDatoteku(const QString& putanja) {
       // Nothing was read, so nothing changes.
       Poruka(TVrstaPoruke::Greska, greska);
       return;
+    }
+    // The lists are set with their signals blocked, so a file that differs
+    // only in a list would leave the shown result looking current.
+    if (grIskoristivosti->ImaRezultat() && SadrzajUlaza(u) != SadrzajUlaza(Ulaz)) {
+      OznaciZastarjelo(true);
     }
     Ulaz = u;
     PrikaziUlaz(Ulaz);

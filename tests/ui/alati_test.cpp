@@ -314,9 +314,15 @@ TEST_F(AlatiTest, WarningsStandAboveTheReportOnlyWhenThereAreAny) {
   EXPECT_EQ(Izvjestaj(),
             Crlf(IzvjestajTekst(prozor->TrenutniUlaz(), prozor->TrenutniRezultat(), HrSimboli())));
 
-  // An edit leaves them with the old report; New clears both.
+  // An edit leaves them with the old report, greyed as it is; New clears both.
+  const QColor tekst = napomene->palette().color(QPalette::WindowText);
   Upisi("edKc90", "1");
   EXPECT_TRUE(napomene->isVisible());
+  EXPECT_NE(napomene->palette().color(QPalette::WindowText), tekst);
+  Upisi("edKc90", "1,75");
+  Pokreni("mnProracun");
+  EXPECT_EQ(napomene->palette().color(QPalette::WindowText), tekst);
+  Upisi("edKc90", "1");
   Pokreni("Open1");
   EXPECT_TRUE(napomene->isHidden());
   Upisi("edKc90", "1,75");

@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 
 #include "ProzorTest.h"
 #include "uDatoteka.h"
+#include "uKontrole.h"
 #include "uMaterijali.h"
 
 using namespace lemvara;
@@ -163,14 +165,17 @@ TEST_F(DatotekeTest, OpeningWhileAResultIsCurrentMarksItOnlyWhenAControlChanges)
   struct Red {
     const char* opis;
     std::function<void(TUlaz&)> izmjena;
-    bool oznaceno;  // "Podaci promijenjeni" expected
+    bool oznaceno;    // "Podaci promijenjeni" expected in the status bar
+    bool zastarjelo;  // the results page marked out of date
   };
   const Red redovi[] = {
-      {"the same inputs", [](TUlaz&) {}, false},
-      {"another width", [](TUlaz& u) { u.b = 15; }, true},
-      {"no self-weight", [](TUlaz& u) { u.VlastitaTezina = false; }, true},
-      // Lists are set without reporting a change.
-      {"only another class", [](TUlaz& u) { u.Klasa = IndeksKlase("C30"); }, false},
+      {"the same inputs", [](TUlaz&) {}, false, false},
+      {"another width", [](TUlaz& u) { u.b = 15; }, true, true},
+      {"no self-weight", [](TUlaz& u) { u.VlastitaTezina = false; }, true, true},
+      // Lists are set without reporting a change to the status bar; the
+      // results page still must not look current.
+      {"only another class", [](TUlaz& u) { u.Klasa = IndeksKlase("C30"); }, false, true},
+      {"only another service class", [](TUlaz& u) { u.KlasaUporabe = 3; }, false, true},
   };
   for (const Red& r : redovi) {
     SCOPED_TRACE(r.opis);
@@ -193,6 +198,10 @@ TEST_F(DatotekeTest, OpeningWhileAResultIsCurrentMarksItOnlyWhenAControlChanges)
       EXPECT_EQ(Paneli(), (std::vector<QString>{paneli[0], paneli[1], ucitano}));
     }
     EXPECT_FALSE(prozor->JeRezultatAktualan());
+    EXPECT_EQ(prozor->findChild<TGrafikonIskoristivosti*>("grIskoristivosti")->Zastarjelo(),
+              r.zastarjelo);
+    EXPECT_EQ(prozor->findChild<QLabel*>("lbPregled")->text() == "Podaci promijenjeni",
+              r.zastarjelo);
     EXPECT_EQ(Izvjestaj(), izvjestaj);  // until the next Calculate
     EXPECT_EQ(SadrzajUlaza(prozor->TrenutniUlaz()), SadrzajUlaza(u));
   }

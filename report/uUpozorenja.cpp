@@ -79,7 +79,8 @@ std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
       if (!m.Lijepljeno) {
         t += b(najvise) + ", najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
       } else if (!dugiLezaj) {
-        t += b(najvise) + ", najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
+        t += b(najvise) +
+             ", najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
              "ležajevima duljine do 400 mm";
       } else {
         t += FormatirajBroj(1, najvise, simboli) + ": vrijednost " + b(NajveciKc90(m, 0)) +

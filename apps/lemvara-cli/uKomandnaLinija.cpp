@@ -29,8 +29,9 @@ namespace {
 
 constexpr std::string_view kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
-    "          lemvara-cli [--json] [--odabir [--sve-klase]] [--granice] DATOTEKA.lmv...\n"
-    "          lemvara-cli --tablica-raspona DATOTEKA.lmv\n"
+    "          lemvara-cli [--json] [--odabir [--sve-klase]] [--granice] [--katalog K]\n"
+    "                      DATOTEKA.lmv...\n"
+    "          lemvara-cli --tablica-raspona [--katalog K] DATOTEKA.lmv\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --pdf IZLAZ.pdf [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --help | --version\n"
@@ -51,8 +52,7 @@ constexpr std::string_view kPomoc =
     "  --tablica-raspona  ispisuje CSV: najveći raspon svakog presjeka kataloga u\n"
     "                svakoj klasi njegove vrste, za opterećenja i razmak datoteke\n"
     "  --katalog K   katalog presjeka za --odabir i --tablica-raspona (zadano:\n"
-    "                @KATALOG@ uz program ili u mapi podataka instaliranog\n"
-    "                programa, uz zadani predložak)\n"
+    "                @KATALOG@ u mapi zadanog predloška, ne onog iz --template)\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
     "  --pdf IZLAZ   sprema izvještaj kao PDF/A; treba LibreOffice (soffice na PATH-u\n"
     "                ili u varijabli LEMVARA_SOFFICE)\n"

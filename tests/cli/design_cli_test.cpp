@@ -228,8 +228,8 @@ TEST_F(DizajnKomandneLinije, CatalogueProblems) {
     const Izlaz p = Pokreni({nacin, "--katalog", prazan.string(), ulaz});
     EXPECT_EQ(p.status, 1) << nacin;
     EXPECT_EQ(p.izlaz, "") << nacin;
-    EXPECT_EQ(p.greske, "U katalogu presjeka nema nijednog ispravnog presjeka: " +
-                            prazan.string() + "\n" + prazan.string() +
+    EXPECT_EQ(p.greske, "U katalogu presjeka nema nijednog ispravnog presjeka: " + prazan.string() +
+                            "\n" + prazan.string() +
                             ": Redak 2: nepoznata vrsta drva \"hrast\" (piljeno ili lijepljeno).\n")
         << nacin;
   }
@@ -293,7 +293,8 @@ TEST_F(DizajnKomandneLinije, UsageErrors) {
        {"--odabir", "--sve-klase", "--granice", "--tablica-raspona", "--katalog"}) {
     EXPECT_NE(pomoc.izlaz.find(opcija), std::string::npos) << opcija;
   }
-  EXPECT_NE(pomoc.izlaz.find(std::string(kImeKataloga) + " uz program"), std::string::npos);
+  EXPECT_NE(pomoc.izlaz.find(std::string(kImeKataloga) + " u mapi zadanog predloška"),
+            std::string::npos);
 }
 
 // The built program finds the shipped catalogue beside itself.

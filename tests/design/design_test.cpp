@@ -430,10 +430,10 @@ TEST(Granice, SpanTableHoldsEverySectionInEveryClassOfItsKind) {
 // The short bearing under a heavy load makes the bearing check govern.
 TEST(Granice, SpanTableHoldsKc90ToTheLargestOfEachKind) {
   struct Slucaj {
-    int klasa;       // the input's
-    double kc90;     // the input's
-    double lezaj;    // bearing length, mm
-    double piljeno;  // k_c,90 of the solid rows
+    int klasa;          // the input's
+    double kc90;        // the input's
+    double lezaj;       // bearing length, mm
+    double piljeno;     // k_c,90 of the solid rows
     double lijepljeno;  // k_c,90 of the glulam rows
   };
   // clang-format off
@@ -447,8 +447,8 @@ TEST(Granice, SpanTableHoldsKc90ToTheLargestOfEachKind) {
   TKatalog k;
   k.Presjeci = {{8, 30, false}, {8, 40, true}};
   for (const Slucaj& c : slucajevi) {
-    SCOPED_TRACE(testing::Message() << TablicaMaterijala[c.klasa].Naziv << ", k_c,90 " << c.kc90
-                                    << ", l " << c.lezaj);
+    SCOPED_TRACE(testing::Message()
+                 << TablicaMaterijala[c.klasa].Naziv << ", k_c,90 " << c.kc90 << ", l " << c.lezaj);
     TUlaz u;
     u.Klasa = c.klasa;
     u.GamaM = GamaMKlase(TablicaMaterijala[c.klasa]);

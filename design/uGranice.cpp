@@ -44,10 +44,10 @@ class TTrazilica {
   }
 
  private:
-  // The input's own value as a whole number of steps, rounded down, so that
-  // a value between two steps starts the search at one it has itself
-  // reached (the step above it was never approved); the top of the search
-  // for a value beyond it, and the smallest for one below it or not finite.
+  // The input's own value as a whole number of steps: rounded down, as the
+  // step above a value between two steps was never calculated; the top of
+  // the search for a value beyond it, the smallest for one below it or one
+  // that is not finite.
   long PolazniKorak() const {
     const double x = u_.*t_.Clan;
     if (!(x * t_.Djelitelj > static_cast<double>(t_.Najmanji))) return t_.Najmanji;

@@ -1,6 +1,7 @@
 #include "uGranice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "uOdabir.h"
@@ -31,17 +32,33 @@ class TTrazilica {
   TTrazilica(const TUlaz& u, const TTrazenje& t) : u_(u), t_(t) {}
 
   TGranica Trazi() {
+    const long polaziste = PolazniKorak();
     const TPretraga p = TraziGornjuGranicu(
         [this](long n) {
           u_.*t_.Clan = static_cast<double>(n) / t_.Djelitelj;
           Proracunaj(u_, r_, poruka_);
           return poruka_.empty() && r_.Zadovoljava;
         },
-        t_.Najmanji, t_.Najveci, t_.Grubo);
+        t_.Najmanji, t_.Najveci, t_.Grubo, polaziste);
     return Granica(p.Stanje, p.n);
   }
 
  private:
+  // The input's own value as a whole number of steps: rounded down, as the
+  // step above a value between two steps was never calculated; the top of
+  // the search for a value beyond it, the smallest for one below it or one
+  // that is not finite.
+  long PolazniKorak() const {
+    const double x = u_.*t_.Clan;
+    if (!(x * t_.Djelitelj > static_cast<double>(t_.Najmanji))) return t_.Najmanji;
+    if (x * t_.Djelitelj >= static_cast<double>(t_.Najveci)) return t_.Najveci;
+    long n = std::lround(x * t_.Djelitelj);
+    // x · Djelitelj can round up to the next whole step; the step's own
+    // value, n / Djelitelj, is what the search calculates.
+    if (static_cast<double>(n) / t_.Djelitelj > x) --n;
+    return n;
+  }
+
   // The limit at `n`, with the utilisation and governing check of the last
   // calculation, which the search makes at `n`.
   TGranica Granica(TStanjeGranice stanje, long n) const {
@@ -85,6 +102,9 @@ std::vector<TRedakRaspona> TablicaRaspona(const TUlaz& u, const TKatalog& katalo
       probni.h = p.h;
       probni.Klasa = klasa;
       probni.GamaM = m.Lijepljeno == lijepljenoUlaza ? u.GamaM : GamaMKlase(m);
+      // A factor fit for one kind can be too high for the other (1.75 for
+      // glulam, 1.5 for solid timber), and a span read from it too long.
+      probni.kc90 = std::min(u.kc90, NajveciKc90(m, u.DuljinaLezaja));
       tablica.push_back({p.b, p.h, klasa, NajveciRaspon(probni)});
     }
   }

@@ -12,7 +12,7 @@ namespace lemvara {
 
 enum class TStanjeGranice {
   Nadjena,         // Vrijednost passes, Vrijednost + Korak fails
-  NistaNeProlazi,  // even the smallest value of the search fails
+  NistaNeProlazi,  // neither the input's own value nor the smallest of the search passes
   IznadOpsega,     // every value up to the top of the search passes
 };
 
@@ -33,16 +33,21 @@ struct TGranica {
 // by stepping, bisects, and verifies the answer with the calculation.
 //
 // Searched ranges, in whole steps: L from 0.1 cm to 5000 cm (50 m), e from
-// 0.1 cm to 2000 cm (20 m), s from 0 to 100 kN/m². Starting at the smallest
-// value, coarse steps of max(10 cm, 1/8 of the value) for L and e and of
-// max(0.1 kN/m², 1/8 of the value) for s go up until one fails; bisection
-// on whole steps then finds a value that passes with the next step failing,
-// three probes between the last coarse pass and it look for a failing
-// island below it (and search again below one when they find it), and the
-// answer is recalculated (uPretraga.h). The value is thus the top of the
-// passing range that starts at the smallest value, unless a failing island
-// narrower than a coarse step hides below it. An input the calculation
-// refuses whatever the value gives NistaNeProlazi.
+// 0.1 cm to 2000 cm (20 m), s from 0 to 100 kN/m². The search starts at the
+// input's own value, rounded down to a whole step (the top for a value
+// beyond it), when that passes, and otherwise at the smallest value: with a
+// negative g or an uplift w+ ≤ 0 a small value can fail where a larger one
+// passes. From the start, coarse steps of max(10 cm, 1/8 of the value) for
+// L and e and of max(0.1 kN/m², 1/8 of the value) for s go up until one
+// fails; bisection on whole steps then finds a value that passes with the
+// next step failing, three probes between the last coarse pass and it look
+// for a failing island below it (and search again below one when they find
+// it), and the answer is recalculated (uPretraga.h). The value is thus the
+// top of the passing range that holds the input's own value when it passes
+// (so never below it by more than the rounding to a step), else of the one
+// that starts at the smallest value, unless a failing island narrower than a
+// coarse step hides below it. NistaNeProlazi when neither start passes, as
+// for an input the calculation refuses whatever the value.
 [[nodiscard]] TGranica NajveciRaspon(const TUlaz& u);
 [[nodiscard]] TGranica NajveciRazmak(const TUlaz& u);
 [[nodiscard]] TGranica NajveciSnijeg(const TUlaz& u);
@@ -66,7 +71,11 @@ struct TRedakRaspona {
 // (solid or glued laminated), in catalogue order and then class order. A
 // class of the other kind than the input's gets its own default γM
 // (GamaMKlase), as choosing it in the window does; a class of the same kind
-// keeps the input's γM. Empty when the input's class is not valid.
+// keeps the input's γM. Every row takes the input's k_c,90, but at most the
+// largest that EN 1995-1-1, 6.1.5(4) allows its class with the input's
+// bearing length (NajveciKc90: 1.5 solid; 1.75 glulam up to 400 mm, beyond
+// it 1.0), so that a glulam factor never lengthens a solid span. Empty when
+// the input's class is not valid.
 [[nodiscard]] std::vector<TRedakRaspona> TablicaRaspona(const TUlaz& u, const TKatalog& katalog);
 
 }  // namespace lemvara

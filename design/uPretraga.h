@@ -1,7 +1,8 @@
-// The search behind the limits: the top of the passing range of whole step
-// counts that starts at the smallest one, for a test that need not be
-// monotonic. Kept apart from the calculation so that tests can hand it
-// tests of their own shape.
+// The search behind the limits: the top of a passing range of whole step
+// counts, the one that holds the input's own count when that passes,
+// otherwise the one that starts at the smallest count, for a test that need
+// not be monotonic. Kept apart from the calculation so that tests can hand
+// it tests of their own shape.
 #pragma once
 
 #include <algorithm>
@@ -19,20 +20,29 @@ struct TPretraga {
   long n = 0;  // the largest passing count (Nadjena), the top (IznadOpsega), or `najmanji`
 };
 
-// `prolazi(n)` says whether the count n passes. Coarse steps of
-// max(`grubo`, n / 8) go up from `najmanji` until one fails or `najveci` is
-// reached; bisection between the last coarse pass and that failure finds a
-// passing count whose next one fails; three probes between the last coarse
-// pass and it look for a failure below it, and the search goes on below the
-// first one found. The answer is tested once more, with the count above it.
-// A failing island narrower than a coarse step can stay hidden between two
-// passing coarse points. The last call of `prolazi` is always for the
-// returned count.
+// `prolazi(n)` says whether the count n passes. The search starts at
+// `polaziste` (the input's own count) when it lies in (`najmanji`,
+// `najveci`] and passes, so that the answer is never below a count known to
+// pass; otherwise at `najmanji`, and NistaNeProlazi when that fails. Coarse
+// steps of max(`grubo`, n / 8) go up from the start until one fails or
+// `najveci` is reached; bisection between the last coarse pass and that
+// failure finds a passing count whose next one fails; three probes between
+// the last coarse pass and it look for a failure below it, and the search
+// goes on below the first one found. The answer is tested once more, with
+// the count above it. A failing island narrower than a coarse step can stay
+// hidden between two passing coarse points. The last call of `prolazi` is
+// always for the returned count.
 template <class Prolazi>
-TPretraga TraziGornjuGranicu(Prolazi&& prolazi, long najmanji, long najveci, long grubo) {
-  if (!prolazi(najmanji)) return {TStanjeGranice::NistaNeProlazi, najmanji};
-  long dolje = najmanji;  // passes, and so does every coarse point below it
-  long gore = dolje;      // fails
+TPretraga TraziGornjuGranicu(Prolazi&& prolazi, long najmanji, long najveci, long grubo,
+                             long polaziste) {
+  long dolje = najmanji;  // passes, as does every coarse point from the start up to it
+  if (polaziste > najmanji && polaziste <= najveci && prolazi(polaziste)) {
+    dolje = polaziste;
+  } else if (!prolazi(najmanji)) {
+    return {TStanjeGranice::NistaNeProlazi, najmanji};
+  }
+  if (dolje == najveci) return {TStanjeGranice::IznadOpsega, dolje};
+  long gore = dolje;  // fails
   for (;;) {
     gore = std::min(najveci, dolje + std::max(grubo, dolje / kUdioGrubogKoraka));
     if (!prolazi(gore)) break;

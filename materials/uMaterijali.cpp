@@ -46,4 +46,9 @@ int IndeksKlase(std::string_view naziv) {
 
 double GamaMKlase(const TMaterijal& m) { return m.Lijepljeno ? 1.25 : 1.3; }
 
+double NajveciKc90(const TMaterijal& m, double duljinaLezaja) {
+  if (!m.Lijepljeno) return 1.5;
+  return duljinaLezaja > 400 ? 1.0 : 1.75;
+}
+
 }  // namespace lemvara

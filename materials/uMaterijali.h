@@ -53,4 +53,9 @@ int IndeksKlase(std::string_view naziv);
 // Default partial factor γM of the class: 1.25 for glulam, otherwise 1.3.
 double GamaMKlase(const TMaterijal& m);
 
+// The largest k_c,90 that EN 1995-1-1, 6.1.5(4) allows a member of the class
+// on discrete supports: 1.5 for solid timber; 1.75 for glulam with a bearing
+// length `duljinaLezaja` (mm) of at most 400 mm, beyond it 1.0 (6.1.5(2)).
+double NajveciKc90(const TMaterijal& m, double duljinaLezaja);
+
 }  // namespace lemvara

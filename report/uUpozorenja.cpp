@@ -1,5 +1,6 @@
 #include "uUpozorenja.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace lemvara {
@@ -12,14 +13,30 @@ constexpr double kTolerancija = 1e-9;
 
 bool Jednako(double a, double b) { return std::fabs(a - b) < kTolerancija; }
 
-// A value with as few decimals as it needs, at most three: 1,5 and not 1,500.
-std::string Broj(double x, const TSimboli& simboli) {
-  std::string t = FormatirajBroj(3, x, simboli);
+// `t` without the zeros that end its decimals, and without a bare decimal
+// symbol: 1,5 and not 1,500.
+std::string BezNula(std::string t, const TSimboli& simboli) {
   const std::size_t zarez = t.rfind(simboli.decimalni);
   if (zarez == std::string::npos || simboli.decimalni.empty()) return t;
   while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
   if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
   return t;
+}
+
+// A value with as few decimals as it needs, at most three; a value too small
+// for three decimals keeps three significant digits, so that a tiny negative
+// load reads as negative and not as 0.
+std::string Broj(double x, const TSimboli& simboli) {
+  std::string t = BezNula(FormatirajBroj(3, x, simboli), simboli);
+  if (x == 0 || !std::isfinite(x) || t.find_first_of("123456789") != std::string::npos) return t;
+  const int decimala = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  char buf[400];  // the smallest double has 324 decimals
+  const auto kraj = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimala).ptr;
+  t.assign(buf, kraj);
+  if (const std::size_t tocka = t.find('.'); tocka != std::string::npos) {
+    t.replace(tocka, 1, simboli.decimalni);
+  }
+  return BezNula(t, simboli);
 }
 
 // Where a length typed in cm most likely was typed in another unit: below
@@ -54,20 +71,20 @@ std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
 
   if (u.Klasa >= 0 && u.Klasa < BrojKlasa) {
     const TMaterijal& m = TablicaMaterijala[u.Klasa];
-    // EN 1995-1-1, 6.1.5(4): members on discrete supports may take
-    // k_c,90 = 1,5 (solid softwood) or 1,75 (glued laminated softwood,
-    // contact length l ≤ 400 mm); otherwise 6.1.5(2) gives 1,0.
-    const bool dugiLezaj = m.Lijepljeno && u.DuljinaLezaja > 400;
-    const double najvise = !m.Lijepljeno ? 1.5 : dugiLezaj ? 1.0 : 1.75;
+    // The bound the span table also holds every class to.
+    const double najvise = NajveciKc90(m, u.DuljinaLezaja);
+    const bool dugiLezaj = m.Lijepljeno && najvise < NajveciKc90(m, 0);
     if (u.kc90 > najvise + kTolerancija) {
       std::string t = "Koeficijent k_c,90 = " + b(u.kc90) + " veći je od ";
       if (!m.Lijepljeno) {
-        t += b(1.5) + ", najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
+        t += b(najvise) + ", najveće vrijednosti za piljeno drvo četinjača na zasebnim ležajevima";
       } else if (!dugiLezaj) {
-        t += b(1.75) + ", najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
+        t += b(najvise) +
+             ", najveće vrijednosti za lijepljeno lamelirano drvo četinjača na zasebnim "
              "ležajevima duljine do 400 mm";
       } else {
-        t += FormatirajBroj(1, 1.0, simboli) + ": vrijednost " + b(1.75) + " za lijepljeno lamelirano drvo vrijedi samo uz duljinu "
+        t += FormatirajBroj(1, najvise, simboli) + ": vrijednost " + b(NajveciKc90(m, 0)) +
+             " za lijepljeno lamelirano drvo vrijedi samo uz duljinu "
              "ležaja do 400 mm, a zadano je " +
              b(u.DuljinaLezaja) + " mm";
       }

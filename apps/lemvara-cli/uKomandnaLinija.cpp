@@ -29,8 +29,9 @@ namespace {
 
 constexpr std::string_view kPomoc =
     "Upotreba: lemvara-cli [--fields | --json] DATOTEKA.lmv...\n"
-    "          lemvara-cli [--json] [--odabir [--sve-klase]] [--granice] DATOTEKA.lmv...\n"
-    "          lemvara-cli --tablica-raspona DATOTEKA.lmv\n"
+    "          lemvara-cli [--json] [--odabir [--sve-klase]] [--granice] [--katalog K]\n"
+    "                      DATOTEKA.lmv...\n"
+    "          lemvara-cli --tablica-raspona [--katalog K] DATOTEKA.lmv\n"
     "          lemvara-cli --docx IZLAZ.docx [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --pdf IZLAZ.pdf [--template PREDLOZAK.docx] DATOTEKA.lmv\n"
     "          lemvara-cli --help | --version\n"
@@ -50,7 +51,8 @@ constexpr std::string_view kPomoc =
     "                s u kN/m²)\n"
     "  --tablica-raspona  ispisuje CSV: najveći raspon svakog presjeka kataloga u\n"
     "                svakoj klasi njegove vrste, za opterećenja i razmak datoteke\n"
-    "  --katalog K   katalog presjeka (zadano: @KATALOG@ uz predložak)\n"
+    "  --katalog K   katalog presjeka za --odabir i --tablica-raspona (zadano:\n"
+    "                @KATALOG@ u mapi zadanog predloška, ne onog iz --template)\n"
     "  --docx IZLAZ  sprema Word izvještaj (.docx) popunjavanjem predloška\n"
     "  --pdf IZLAZ   sprema izvještaj kao PDF/A; treba LibreOffice (soffice na PATH-u\n"
     "                ili u varijabli LEMVARA_SOFFICE)\n"
@@ -60,6 +62,8 @@ constexpr std::string_view kPomoc =
     "  --help        ova pomoć\n"
     "  --version     ispisuje inačicu programa\n"
     "\n"
+    "Zadaje se najviše jedan način ispisa: --fields, --json, --tablica-raspona,\n"
+    "--docx ili --pdf.\n"
     "Bez --json, --odabir i --granice ispisuju svoj rezultat umjesto izvještaja,\n"
     "a upozorenja o neuobičajenim ulaznim podacima idu na standardni izlaz za\n"
     "greške. Brojevi se pišu decimalnim i grupnim znakom korisnikova lokaliteta\n"
@@ -440,8 +444,18 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
   bool opcije = true;
   std::string izlazDocx;
   std::string predlozak = zadaniPredlozak;
+  bool predlozakZadan = false;
   std::string katalogPut;
   bool odabir = false, sveKlase = false, granice = false;
+  // One output mode: a second one would silently replace the first.
+  std::string nacinOpcija, drugiNacin;
+  const auto postaviNacin = [&](Nacin n, const std::string& opcija) {
+    if (!nacinOpcija.empty() && n != nacin && drugiNacin.empty()) drugiNacin = opcija;
+    if (nacinOpcija.empty()) {
+      nacin = n;
+      nacinOpcija = opcija;
+    }
+  };
   for (size_t i = 0; i < argumenti.size(); ++i) {
     const std::string& a = argumenti[i];
     if (opcije && a == "--") {
@@ -453,9 +467,9 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
       izlaz << "lemvara-cli " << kInacica << "\n";
       return 0;
     } else if (opcije && a == "--fields") {
-      nacin = Nacin::Polja;
+      postaviNacin(Nacin::Polja, a);
     } else if (opcije && a == "--json") {
-      nacin = Nacin::Json;
+      postaviNacin(Nacin::Json, a);
     } else if (opcije && a == "--odabir") {
       odabir = true;
     } else if (opcije && a == "--sve-klase") {
@@ -463,19 +477,22 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     } else if (opcije && a == "--granice") {
       granice = true;
     } else if (opcije && a == "--tablica-raspona") {
-      nacin = Nacin::TablicaRaspona;
+      postaviNacin(Nacin::TablicaRaspona, a);
     } else if (opcije && (a == "--docx" || a == "--pdf" || a == "--template" || a == "--katalog")) {
       if (i + 1 == argumenti.size() || argumenti[i + 1].empty()) {
         greske << "lemvara-cli: opciji " << a << " nedostaje putanja\n" << Pomoc();
         return 2;
       }
       if (a == "--docx" || a == "--pdf") {
-        nacin = a == "--docx" ? Nacin::Word : Nacin::Pdf;
-        izlazDocx = argumenti[++i];
+        const Nacin n = a == "--docx" ? Nacin::Word : Nacin::Pdf;
+        postaviNacin(n, a);
+        if (nacin == n) izlazDocx = argumenti[i + 1];
+        ++i;
       } else if (a == "--katalog") {
         katalogPut = argumenti[++i];
       } else {
         predlozak = argumenti[++i];
+        predlozakZadan = true;
       }
     } else if (opcije && a.size() > 1 && a[0] == '-') {
       greske << "lemvara-cli: nepoznata opcija " << a << "\n" << Pomoc();
@@ -483,6 +500,12 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     } else {
       datoteke.push_back(a);
     }
+  }
+  if (!drugiNacin.empty()) {
+    greske << "lemvara-cli: " << nacinOpcija << " i " << drugiNacin
+           << " ne idu zajedno, zadaje se jedan način ispisa\n"
+           << Pomoc();
+    return 2;
   }
   if (datoteke.empty()) {
     greske << "lemvara-cli: nije zadana ulazna datoteka\n" << Pomoc();
@@ -507,19 +530,36 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     greske << "lemvara-cli: --sve-klase ide samo uz --odabir\n" << Pomoc();
     return 2;
   }
+  const bool krozKatalog = odabir || nacin == Nacin::TablicaRaspona;
+  if (!katalogPut.empty() && !krozKatalog) {
+    greske << "lemvara-cli: --katalog ide samo uz --odabir ili --tablica-raspona\n" << Pomoc();
+    return 2;
+  }
+  // The design help never reads the template; a --template given with it
+  // would be taken for the catalogue's place.
+  if (predlozakZadan && (krozKatalog || granice)) {
+    greske << "lemvara-cli: --template ide samo uz --docx ili --pdf; katalog presjeka zadaje se "
+              "s --katalog\n"
+           << Pomoc();
+    return 2;
+  }
 
-  // The catalogue lies beside the template unless another is named; it is
-  // read only when something goes through it.
+  // The catalogue lies beside the program's own template, wherever that is
+  // found, unless another is named; it is read only when something goes
+  // through it.
   TKatalog katalog;
-  if (odabir || nacin == Nacin::TablicaRaspona) {
+  if (krozKatalog) {
     if (katalogPut.empty()) {
-      katalogPut = (std::filesystem::path(predlozak).parent_path() / kImeKataloga).string();
+      katalogPut = (std::filesystem::path(zadaniPredlozak).parent_path() / kImeKataloga).string();
     }
     katalog = UcitajKatalog(katalogPut);
+    if (katalog.Procitan && katalog.Presjeci.empty()) {
+      greske << "U katalogu presjeka nema nijednog ispravnog presjeka: " << katalogPut << "\n";
+    }
     for (const std::string& g : katalog.Greske) {
       greske << (katalog.Procitan ? katalogPut + ": " : std::string()) << g << "\n";
     }
-    if (!katalog.Procitan) return 1;
+    if (katalog.Presjeci.empty()) return 1;
   }
 
   int status = 0;
@@ -528,6 +568,8 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
     TUlaz u;
     const bool standardni = datoteka == "-";
     const std::string ime = standardni ? "(standardni ulaz)" : datoteka;
+    // The headings put the name in brackets themselves.
+    const std::string naslov = standardni ? "standardni ulaz" : datoteka;
     if (std::string greska = standardni ? UcitajIzSadrzaja(ProcitajStandardniUlaz(ulaz), ime, u)
                                         : UcitajUlaz(datoteka, u);
         !greska.empty()) {
@@ -563,9 +605,9 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         }
         if (!prvi) izlaz << "\n";
         if (!odabir && !granice) izlaz << BezCR(IzvjestajTekst(u, r, simboli)) << "\n";
-        if (odabir) izlaz << OdabirTekst(ime, u, dodaci.Odabrani, sveKlase, simboli);
+        if (odabir) izlaz << OdabirTekst(naslov, u, dodaci.Odabrani, sveKlase, simboli);
         if (odabir && granice) izlaz << "\n";
-        if (granice) izlaz << GraniceTekst(ime, dodaci.Granicne, simboli);
+        if (granice) izlaz << GraniceTekst(naslov, dodaci.Granicne, simboli);
         break;
       case Nacin::TablicaRaspona:
         izlaz << TablicaRasponaCsv(TablicaRaspona(u, katalog));

@@ -14,8 +14,10 @@ namespace lemvara {
 // from `ulaz` and writing results to `izlaz` and messages to `greske`.
 // Returns the exit status: 0 when every file was calculated, 1 when a file
 // could not be read or was refused by the calculation (the others are still
-// processed), 2 for a usage error. `zadaniPredlozak` is the Word template
-// that --docx and --pdf fill when no --template is given.
+// processed), 2 for a usage error. `zadaniPredlozak` is the program's own
+// Word template, which --docx and --pdf fill when no --template is given;
+// the section catalogue lies beside it (whatever --template says) unless
+// --katalog names another.
 [[nodiscard]] int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti,
                                         std::istream& ulaz, std::ostream& izlaz,
                                         std::ostream& greske, const TSimboli& simboli,

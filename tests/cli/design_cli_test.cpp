@@ -65,7 +65,7 @@ class DizajnKomandneLinije : public ::testing::Test {
   std::string predlozak_;
 };
 
-TEST_F(DizajnKomandneLinije, SelectionReadsTheCatalogueBesideTheTemplate) {
+TEST_F(DizajnKomandneLinije, SelectionReadsTheCatalogueBesideTheProgramsTemplate) {
   const std::string ulaz = Datoteka("zadano.lmv", TUlaz{});
   const Izlaz i = Pokreni({"--odabir", ulaz});
   EXPECT_EQ(i.status, 0);
@@ -158,6 +158,12 @@ TEST_F(DizajnKomandneLinije, LimitsAsText) {
   const std::string ulaz = Datoteka("zadano.lmv", TUlaz{});
   const Izlaz i = Pokreni({"--granice", ulaz});
   EXPECT_EQ(i.status, 0);
+  // Standard input is named in the heading's own brackets.
+  const Izlaz standardni = lemvara::Pokreni({"--granice", "-"}, "[Lemvara]\r\n");
+  EXPECT_EQ(standardni.status, 0) << standardni.greske;
+  EXPECT_TRUE(standardni.izlaz.starts_with(
+      "Granične vrijednosti (standardni ulaz), ostali ulazni podaci nepromijenjeni:\n"))
+      << standardni.izlaz;
   EXPECT_EQ(i.izlaz, "Granične vrijednosti (" + ulaz +
                          "), ostali ulazni podaci nepromijenjeni:\n"
                          "Najveći raspon L          301,8 cm   mjerodavno: Konačni neto progib "
@@ -214,6 +220,20 @@ TEST_F(DizajnKomandneLinije, CatalogueProblems) {
   EXPECT_TRUE(n.greske.starts_with("Katalog presjeka \"" + nema + "\" nije moguće pročitati: "))
       << n.greske;
 
+  // A catalogue without one readable section is refused as the window
+  // refuses it, not taken for a purlin that no section fits.
+  const fs::path prazan = mapa_ / "prazan.txt";
+  std::ofstream(prazan) << "# samo komentar\nhrast 10 20\n";
+  for (const char* nacin : {"--odabir", "--tablica-raspona"}) {
+    const Izlaz p = Pokreni({nacin, "--katalog", prazan.string(), ulaz});
+    EXPECT_EQ(p.status, 1) << nacin;
+    EXPECT_EQ(p.izlaz, "") << nacin;
+    EXPECT_EQ(p.greske, "U katalogu presjeka nema nijednog ispravnog presjeka: " + prazan.string() +
+                            "\n" + prazan.string() +
+                            ": Redak 2: nepoznata vrsta drva \"hrast\" (piljeno ili lijepljeno).\n")
+        << nacin;
+  }
+
   // The text report and the limits never read it.
   fs::remove(mapa_ / kImeKataloga);
   EXPECT_EQ(Pokreni({"--granice", ulaz}).status, 0);
@@ -222,24 +242,59 @@ TEST_F(DizajnKomandneLinije, CatalogueProblems) {
 
 TEST_F(DizajnKomandneLinije, UsageErrors) {
   const std::string ulaz = Datoteka("zadano.lmv", TUlaz{});
-  for (const std::vector<std::string>& argumenti : std::vector<std::vector<std::string>>{
-           {"--fields", "--odabir", ulaz},
-           {"--docx", "a.docx", "--granice", ulaz},
-           {"--tablica-raspona", "--odabir", ulaz},
-           {"--sve-klase", ulaz},
-           {"--tablica-raspona", ulaz, ulaz},
-           {"--odabir", ulaz, "--katalog"},
-       }) {
-    const Izlaz i = Pokreni(argumenti);
-    EXPECT_EQ(i.status, 2) << argumenti[0] << " " << argumenti[1];
-    EXPECT_NE(i.greske.find("Upotreba:"), std::string::npos);
+  struct Slucaj {
+    std::vector<std::string> argumenti;
+    const char* poruka;
+  };
+  const std::string dva = "ne idu zajedno, zadaje se jedan način ispisa";
+  const std::string predlozak = "--template ide samo uz --docx ili --pdf";
+  const std::string katalog = "--katalog ide samo uz --odabir ili --tablica-raspona";
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {{"--fields", "--odabir", ulaz},                    "--odabir i --granice idu samo uz"},
+      {{"--docx", "a.docx", "--granice", ulaz},           "--odabir i --granice idu samo uz"},
+      {{"--tablica-raspona", "--odabir", ulaz},           "--odabir i --granice idu samo uz"},
+      {{"--sve-klase", ulaz},                             "--sve-klase ide samo uz --odabir"},
+      {{"--tablica-raspona", ulaz, ulaz},                 "točno jednu ulaznu datoteku"},
+      {{"--odabir", ulaz, "--katalog"},                   "opciji --katalog nedostaje putanja"},
+      // Two output modes: the second no longer silently wins.
+      {{"--tablica-raspona", "--json", ulaz},             "--tablica-raspona i --json ne idu zajedno"},
+      {{"--json", "--tablica-raspona", ulaz},             "--json i --tablica-raspona ne idu zajedno"},
+      {{"--fields", "--tablica-raspona", ulaz},           dva.c_str()},
+      {{"--tablica-raspona", "--docx", "a.docx", ulaz},   dva.c_str()},
+      {{"--pdf", "a.pdf", "--tablica-raspona", ulaz},     dva.c_str()},
+      {{"--fields", "--json", ulaz},                      dva.c_str()},
+      {{"--json", "--pdf", "a.pdf", ulaz},                dva.c_str()},
+      {{"--docx", "a.docx", "--pdf", "a.pdf", ulaz},      "--docx i --pdf ne idu zajedno"},
+      // Options that nothing of the run would read.
+      {{"--katalog", "k.txt", ulaz},                      katalog.c_str()},
+      {{"--granice", "--katalog", "k.txt", ulaz},         katalog.c_str()},
+      {{"--json", "--katalog", "k.txt", ulaz},            katalog.c_str()},
+      {{"--odabir", "--template", "t.docx", ulaz},        predlozak.c_str()},
+      {{"--granice", "--template", "t.docx", ulaz},       predlozak.c_str()},
+      {{"--tablica-raspona", "--template", "t.docx", ulaz}, predlozak.c_str()},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    std::string opis;
+    for (const std::string& a : c.argumenti) opis += a + " ";
+    const Izlaz i = Pokreni(c.argumenti);
+    EXPECT_EQ(i.status, 2) << opis;
+    EXPECT_EQ(i.izlaz, "") << opis;
+    EXPECT_TRUE(i.greske.starts_with("lemvara-cli: ")) << opis << "\n" << i.greske;
+    EXPECT_NE(i.greske.find(c.poruka), std::string::npos) << opis << "\n" << i.greske;
+    EXPECT_NE(i.greske.find("Upotreba:"), std::string::npos) << opis;
   }
+  // The same mode twice is one mode.
+  EXPECT_EQ(Pokreni({"--json", "--json", ulaz}).status, 0);
+
   const Izlaz pomoc = Pokreni({"--help"});
   for (const char* opcija :
        {"--odabir", "--sve-klase", "--granice", "--tablica-raspona", "--katalog"}) {
     EXPECT_NE(pomoc.izlaz.find(opcija), std::string::npos) << opcija;
   }
-  EXPECT_NE(pomoc.izlaz.find(std::string(kImeKataloga) + " uz predložak"), std::string::npos);
+  EXPECT_NE(pomoc.izlaz.find(std::string(kImeKataloga) + " u mapi zadanog predloška"),
+            std::string::npos);
 }
 
 // The built program finds the shipped catalogue beside itself.
@@ -252,7 +307,7 @@ TEST(DizajnPrograma, TheProgramFindsTheCatalogueBesideItself) {
   char buf[4096];
   for (size_t n; (n = fread(buf, 1, sizeof buf, cijev)) > 0;) t.append(buf, n);
   EXPECT_EQ(pclose(cijev), 0) << t;
-  EXPECT_TRUE(t.starts_with("Odabir presjeka ((standardni ulaz)), klasa C24:\n")) << t;
+  EXPECT_TRUE(t.starts_with("Odabir presjeka (standardni ulaz), klasa C24:\n")) << t;
   EXPECT_NE(t.find("12/16 cm"), std::string::npos) << t;
 }
 

@@ -200,30 +200,40 @@ TEST(Odabir, ARefusedInputSelectsNothing) {
 // Limits
 
 // The search on tests of its own shape: pass up to a threshold, with or
-// without a failing island below it.
-TEST(Pretraga, FindsTheTopOfThePassingRangeFromTheBottom) {
+// without a failing island below it, started at the smallest count or at
+// the input's own.
+TEST(Pretraga, FindsTheTopOfThePassingRangeFromTheBottomOrTheInput) {
   struct Slucaj {
     const char* ime;
     long prag;            // passes up to here (and fails above)
     long rupaOd, rupaDo;  // fails in [rupaOd, rupaDo] too; 0, 0 for none
+    long polaziste;       // the input's own count
     TStanjeGranice stanje;
     long n;
   };
   // clang-format off
   const Slucaj slucajevi[] = {
-      {"nothing passes",             0,     0,    0,    TStanjeGranice::NistaNeProlazi, 1},
-      {"only the smallest",          1,     0,    0,    TStanjeGranice::Nadjena,        1},
-      {"below the first coarse",     57,    0,    0,    TStanjeGranice::Nadjena,        57},
-      {"on a coarse point",          101,   0,    0,    TStanjeGranice::Nadjena,        101},
-      {"after a coarse point",       102,   0,    0,    TStanjeGranice::Nadjena,        102},
-      {"far up",                     43210, 0,    0,    TStanjeGranice::Nadjena,        43210},
-      {"one below the top",          49999, 0,    0,    TStanjeGranice::Nadjena,        49999},
-      {"the top",                    50000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
-      {"above the top",              90000, 0,    0,    TStanjeGranice::IznadOpsega,    50000},
+      {"nothing passes",             0,     0,    0,     1,     TStanjeGranice::NistaNeProlazi, 1},
+      {"only the smallest",          1,     0,    0,     1,     TStanjeGranice::Nadjena,        1},
+      {"below the first coarse",     57,    0,    0,     1,     TStanjeGranice::Nadjena,        57},
+      {"on a coarse point",          101,   0,    0,     1,     TStanjeGranice::Nadjena,        101},
+      {"after a coarse point",       102,   0,    0,     1,     TStanjeGranice::Nadjena,        102},
+      {"far up",                     43210, 0,    0,     1,     TStanjeGranice::Nadjena,        43210},
+      {"one below the top",          49999, 0,    0,     1,     TStanjeGranice::Nadjena,        49999},
+      {"the top",                    50000, 0,    0,     1,     TStanjeGranice::IznadOpsega,    50000},
+      {"above the top",              90000, 0,    0,     1,     TStanjeGranice::IznadOpsega,    50000},
       // A coarse point falls into the island: the range ends below it.
-      {"wide island",                8000,  290,  420,  TStanjeGranice::Nadjena,        289},
+      {"wide island",                8000,  290,  420,   1,     TStanjeGranice::Nadjena,        289},
       // Coarse points 1013 and 1139 pass and fail around it; a probe finds it.
-      {"island below the answer",    1100,  1040, 1060, TStanjeGranice::Nadjena,        1039},
+      {"island below the answer",    1100,  1040, 1060,  1,     TStanjeGranice::Nadjena,        1039},
+      // The input passes: the range that holds it, though small counts fail.
+      {"smallest fails, input not",  8000,  1,    420,   3000,  TStanjeGranice::Nadjena,        8000},
+      {"input above the island",     8000,  290,  420,   3000,  TStanjeGranice::Nadjena,        8000},
+      {"input is the answer",        3000,  1,    420,   3000,  TStanjeGranice::Nadjena,        3000},
+      {"input is the top",           90000, 1,    420,   50000, TStanjeGranice::IznadOpsega,    50000},
+      // The input fails: from the smallest, as without it.
+      {"input in the island",        8000,  290,  420,   300,   TStanjeGranice::Nadjena,        289},
+      {"input and smallest fail",    8000,  1,    420,   9000,  TStanjeGranice::NistaNeProlazi, 1},
   };
   // clang-format on
   for (const Slucaj& c : slucajevi) {
@@ -234,7 +244,7 @@ TEST(Pretraga, FindsTheTopOfThePassingRangeFromTheBottom) {
       zadnji = n;
       return n <= c.prag && !(n >= c.rupaOd && n <= c.rupaDo);
     };
-    const TPretraga p = TraziGornjuGranicu(prolazi, 1, 50000, 100);
+    const TPretraga p = TraziGornjuGranicu(prolazi, 1, 50000, 100, c.polaziste);
     EXPECT_EQ(p.Stanje, c.stanje) << c.ime;
     EXPECT_EQ(p.n, c.n) << c.ime;
     EXPECT_EQ(zadnji, p.n) << c.ime << ": the last test is for the answer";
@@ -357,6 +367,42 @@ TEST(Granice, NothingPassesAndEverythingPasses) {
   EXPECT_EQ(e.Vrijednost, 2000);
 }
 
+// With an upward permanent load and no snow the purlin fails, with snow it
+// passes: the limit must not say that nothing passes while the verdict says
+// the purlin does.
+TEST(Granice, StartAtTheInputsOwnValueWhenItPasses) {
+  TUlaz u;
+  u.Klasa = 3;  // C20
+  u.GamaM = 1.3;
+  u.b = 12;
+  u.h = 16;
+  u.g = -0.9;
+  u.wPlus = -0.85;
+  u.wMinus = 0;
+  TUlaz bezSnijega = u;
+  bezSnijega.s = 0;
+  ASSERT_FALSE(Proracunaj(bezSnijega).Rezultat.Zadovoljava) << "the fixture lost its point";
+  // A value on a step, and one between two steps (1.00 and 1.01).
+  for (const double s : {1.0, 1.005}) {
+    SCOPED_TRACE(s);
+    u.s = s;
+    ASSERT_TRUE(Proracunaj(u).Rezultat.Zadovoljava);
+    const TGranice g = GranicneVrijednosti(u);
+    for (const auto& [ime, granica, vrijednost] :
+         {std::tuple{"L", g.L, u.L}, std::tuple{"e", g.e, u.e}, std::tuple{"s", g.s, 1.0}}) {
+      SCOPED_TRACE(ime);
+      ASSERT_EQ(granica.Stanje, TStanjeGranice::Nadjena);
+      EXPECT_GE(granica.Vrijednost, vrijednost);
+      EXPECT_LE(granica.eta, GranicaIskoristenosti);
+    }
+    TUlaz na = u, iznad = u;
+    na.s = g.s.Vrijednost;
+    iznad.s = g.s.Vrijednost + g.s.Korak;
+    EXPECT_TRUE(Proracunaj(na).Rezultat.Zadovoljava);
+    EXPECT_FALSE(Proracunaj(iznad).Rezultat.Zadovoljava);
+  }
+}
+
 TEST(Granice, SpanTableHoldsEverySectionInEveryClassOfItsKind) {
   TKatalog k;
   k.Presjeci = {{10, 20, false}, {12, 40, true}};
@@ -377,6 +423,61 @@ TEST(Granice, SpanTableHoldsEverySectionInEveryClassOfItsKind) {
   }
   // A stronger class spans at least as far.
   EXPECT_LE(t[0].L.Vrijednost, t[9].L.Vrijednost);
+}
+
+// Every row takes the input's k_c,90 up to the largest its own kind allows
+// with the input's bearing: a glulam 1.75 must not lengthen a solid span.
+// The short bearing under a heavy load makes the bearing check govern.
+TEST(Granice, SpanTableHoldsKc90ToTheLargestOfEachKind) {
+  struct Slucaj {
+    int klasa;          // the input's
+    double kc90;        // the input's
+    double lezaj;       // bearing length, mm
+    double piljeno;     // k_c,90 of the solid rows
+    double lijepljeno;  // k_c,90 of the glulam rows
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {10, 1.75, 10,  1.5, 1.75},
+      {10, 1.75, 500, 1.5, 1.0},
+      {5,  1.75, 10,  1.5, 1.75},
+      {5,  1.2,  10,  1.2, 1.2},
+  };
+  // clang-format on
+  TKatalog k;
+  k.Presjeci = {{8, 30, false}, {8, 40, true}};
+  for (const Slucaj& c : slucajevi) {
+    SCOPED_TRACE(testing::Message()
+                 << TablicaMaterijala[c.klasa].Naziv << ", k_c,90 " << c.kc90 << ", l " << c.lezaj);
+    TUlaz u;
+    u.Klasa = c.klasa;
+    u.GamaM = GamaMKlase(TablicaMaterijala[c.klasa]);
+    u.kc90 = c.kc90;
+    u.DuljinaLezaja = c.lezaj;
+    u.g = 2;
+    u.s = 2;
+    const std::vector<TRedakRaspona> t = TablicaRaspona(u, k);
+    ASSERT_EQ(t.size(), 15u);
+    for (const TRedakRaspona& r : t) {
+      const TMaterijal& m = TablicaMaterijala[r.Klasa];
+      TUlaz probni = u;
+      probni.b = r.b;
+      probni.h = r.h;
+      probni.Klasa = r.Klasa;
+      probni.GamaM = GamaMKlase(m);
+      probni.kc90 = m.Lijepljeno ? c.lijepljeno : c.piljeno;
+      EXPECT_EQ(r.L.Vrijednost, NajveciRaspon(probni).Vrijednost) << m.Naziv;
+    }
+    if (c.klasa == 10 && c.lezaj == 10) {
+      TUlaz c24 = u;
+      c24.b = 8;
+      c24.h = 30;
+      c24.Klasa = 5;
+      c24.GamaM = 1.3;
+      EXPECT_GT(NajveciRaspon(c24).Vrijednost, t[5].L.Vrijednost)
+          << "the fixture no longer shows a longer span with 1.75";
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ TEST(TablicaMaterijala, NamesRoundTripAndGlulamFollowsSolidTimber) {
   EXPECT_EQ(TablicaMaterijala[11].ft0k, 22.3);
 }
 
+TEST(NajveciKc90, ByKindAndBearingLength) {
+  struct Slucaj {
+    int klasa;
+    double lezaj;  // mm
+    double kc90;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {5,  100,    1.5},
+      {5,  1000,   1.5},
+      {10, 100,    1.75},
+      {14, 400,    1.75},
+      {14, 400.01, 1.0},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    EXPECT_EQ(NajveciKc90(TablicaMaterijala[c.klasa], c.lezaj), c.kc90)
+        << TablicaMaterijala[c.klasa].Naziv << ", " << c.lezaj << " mm";
+  }
+}
+
 TEST(TabliceKoeficijenata, KmodAndKdefByServiceClass) {
   EXPECT_EQ(TablicaKmod[3 - 1][4], 0.9);
   EXPECT_EQ(TablicaKmod[1 - 1][4], 1.1);

@@ -116,4 +116,31 @@ TEST(Upozorenja, AnInvalidClassSkipsTheMaterialRules) {
   EXPECT_TRUE(Upozorenja(u, TSimboli{}).empty());
 }
 
+// A value too small for three decimals keeps its own digits: a negative
+// load never reads as -0 or 0.
+TEST(Upozorenja, TinyValuesKeepTheirSignAndDigits) {
+  struct Slucaj {
+    double s;
+    std::string broj;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {-0.0001,     "-0,0001"},
+      {-0.00012345, "-0,000123"},
+      {-0.0004999,  "-0,0005"},
+      {-0.0005,     "-0,001"},
+      {-0.01,       "-0,01"},
+      {-1e-300,     "-0," + std::string(299, '0') + "1"},
+  };
+  // clang-format on
+  for (const Slucaj& c : slucajevi) {
+    TUlaz u;
+    u.s = c.s;
+    const std::vector<TUpozorenje> w = Upozorenja(u, TSimboli{",", "."});
+    ASSERT_EQ(w.size(), 1u) << c.s;
+    EXPECT_TRUE(w[0].Tekst.starts_with("Opterećenje snijegom s = " + c.broj + " kN/m²"))
+        << c.s << ": " << w[0].Tekst;
+  }
+}
+
 }  // namespace

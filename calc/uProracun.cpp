@@ -11,6 +11,12 @@
 
 namespace lemvara {
 
+TProvjera MjerodavnaProvjera(const TRezultat& r) {
+  const auto provjere = Provjere(r);
+  return *std::max_element(provjere.begin(), provjere.end(),
+                           [](const TProvjera& a, const TProvjera& b) { return a.eta < b.eta; });
+}
+
 void ZadaniUlaz(TUlaz& u) { u = TUlaz{}; }
 
 double KoeficijentVisine(bool lijepljeno, double x) {

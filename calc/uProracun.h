@@ -258,6 +258,11 @@ inline constexpr int BrojProvjera = 7;
 // buckling, bearing, then the three deflections.
 std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r);
 
+// The check of `r` with the largest utilisation, the first of equal ones in
+// report order: the governing check that the window, selection and the
+// limits name.
+[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
+
 // Overwrites every field of `u` with its default.
 void ZadaniUlaz(TUlaz& u);
 

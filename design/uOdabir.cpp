@@ -4,12 +4,6 @@
 
 namespace lemvara {
 
-TProvjera MjerodavnaProvjera(const TRezultat& r) {
-  const auto provjere = Provjere(r);
-  return *std::max_element(provjere.begin(), provjere.end(),
-                           [](const TProvjera& a, const TProvjera& b) { return a.eta < b.eta; });
-}
-
 std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& katalog,
                                               bool sveKlase) {
   std::vector<TOdabraniPresjek> odabrani;

@@ -30,8 +30,4 @@ struct TOdabraniPresjek {
 [[nodiscard]] std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& katalog,
                                                             bool sveKlase = false);
 
-// The check of `r` with the largest utilisation, the first of equal ones in
-// report order; selection and the limits name it as the governing check.
-[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
-
 }  // namespace lemvara

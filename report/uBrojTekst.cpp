@@ -220,6 +220,14 @@ std::string FormatirajBroj(int kod, double vrijednost, const TSimboli& simboli) 
   return t;
 }
 
+std::string BezZavrsnihNula(std::string t, const TSimboli& simboli) {
+  const std::size_t zarez = t.rfind(simboli.decimalni);
+  if (zarez == std::string::npos || simboli.decimalni.empty()) return t;
+  while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
+  if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
+  return t;
+}
+
 // The only spelling of the verdict words; every other text takes them from here.
 std::string OcjenaTekst(double eta) {
   return interno::Prolazi(eta) ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";

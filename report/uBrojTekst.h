@@ -31,6 +31,10 @@ struct TSimboli {
 // infinities give "NAN", "INF" and "-INF".
 [[nodiscard]] std::string FormatirajBroj(int kod, double vrijednost, const TSimboli& simboli);
 
+// `t`, a number written with `simboli`, without the zeros that end its
+// decimals and without a bare decimal symbol: "1,500" -> "1,5", "2,00" -> "2".
+[[nodiscard]] std::string BezZavrsnihNula(std::string t, const TSimboli& simboli);
+
 // "ZADOVOLJAVA" when the utilisation (1.0 = 100 %) is at most
 // GranicaIskoristenosti, otherwise (also for NaN) "NE ZADOVOLJAVA". Every
 // verdict word of the reports is this one.

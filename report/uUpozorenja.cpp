@@ -13,21 +13,11 @@ constexpr double kTolerancija = 1e-9;
 
 bool Jednako(double a, double b) { return std::fabs(a - b) < kTolerancija; }
 
-// `t` without the zeros that end its decimals, and without a bare decimal
-// symbol: 1,5 and not 1,500.
-std::string BezNula(std::string t, const TSimboli& simboli) {
-  const std::size_t zarez = t.rfind(simboli.decimalni);
-  if (zarez == std::string::npos || simboli.decimalni.empty()) return t;
-  while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
-  if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
-  return t;
-}
-
 // A value with as few decimals as it needs, at most three; a value too small
 // for three decimals keeps three significant digits, so that a tiny negative
 // load reads as negative and not as 0.
 std::string Broj(double x, const TSimboli& simboli) {
-  std::string t = BezNula(FormatirajBroj(3, x, simboli), simboli);
+  std::string t = BezZavrsnihNula(FormatirajBroj(3, x, simboli), simboli);
   if (x == 0 || !std::isfinite(x) || t.find_first_of("123456789") != std::string::npos) return t;
   const int decimala = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
   char buf[400];  // the smallest double has 324 decimals
@@ -36,7 +26,7 @@ std::string Broj(double x, const TSimboli& simboli) {
   if (const std::size_t tocka = t.find('.'); tocka != std::string::npos) {
     t.replace(tocka, 1, simboli.decimalni);
   }
-  return BezNula(t, simboli);
+  return BezZavrsnihNula(t, simboli);
 }
 
 // Where a length typed in cm most likely was typed in another unit: below

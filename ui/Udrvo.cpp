@@ -169,12 +169,8 @@ std::array<QString, 3> TekstoviStanja(const TRezultat& r, const TSimboli& simbol
 // The line above the chart: the status bar's texts `stanje` of `r`, verdict
 // first, with the check of the largest utilisation as the report names it.
 QString TekstPregleda(const std::array<QString, 3>& stanje, const TRezultat& r) {
-  QString mjerodavna;
-  for (const TProvjera& p : Provjere(r)) {
-    if (p.eta != r.etaMax) continue;
-    mjerodavna = QString::fromUtf8(p.Naziv.data(), static_cast<qsizetype>(p.Naziv.size()));
-    break;
-  }
+  const std::string_view naziv = MjerodavnaProvjera(r).Naziv;
+  const QString mjerodavna = QString::fromUtf8(naziv.data(), static_cast<qsizetype>(naziv.size()));
   return stanje[1] + QStringLiteral("   ") + stanje[0] + QStringLiteral(" (") + mjerodavna +
          QStringLiteral(")\n") + stanje[2];
 }

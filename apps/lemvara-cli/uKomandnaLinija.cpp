@@ -315,12 +315,7 @@ void PisiDodatke(JsonPisac& j, const TDodaci& d) {
 
 // A value with as few decimals as it needs, at most `decimala`.
 std::string KratkiBroj(double x, int decimala, const TSimboli& simboli) {
-  std::string t = FormatirajBroj(decimala, x, simboli);
-  const std::size_t zarez = t.rfind(simboli.decimalni);
-  if (decimala == 0 || simboli.decimalni.empty() || zarez == std::string::npos) return t;
-  while (t.size() > zarez + simboli.decimalni.size() && t.back() == '0') t.pop_back();
-  if (t.size() == zarez + simboli.decimalni.size()) t.resize(zarez);
-  return t;
+  return BezZavrsnihNula(FormatirajBroj(decimala, x, simboli), simboli);
 }
 
 // `t` filled with blanks to `sirina` characters, on the left or the right.
@@ -628,21 +623,15 @@ int PokreniKomandnuLiniju(const std::vector<std::string>& argumenti, std::istrea
         izlaz << j.Rezultat() << "\n";
         break;
       }
-      case Nacin::Word: {
-        std::vector<std::string> polja;
-        PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
-        std::string greska;
-        if (!CreateWordReport(predlozak, izlazDocx, polja, greska)) {
-          greske << ime << ": " << BezCR(greska) << "\n";
-          status = 1;
-        }
-        break;
-      }
+      case Nacin::Word:
       case Nacin::Pdf: {
         std::vector<std::string> polja;
         PopuniPolja(u, r, polja, simboli, DanasnjiDatum(), ime);
         std::string greska;
-        if (!CreatePdfReport(predlozak, izlazDocx, polja, greska)) {
+        const bool spremljeno = nacin == Nacin::Word
+                                    ? CreateWordReport(predlozak, izlazDocx, polja, greska)
+                                    : CreatePdfReport(predlozak, izlazDocx, polja, greska);
+        if (!spremljeno) {
           greske << ime << ": " << BezCR(greska) << "\n";
           status = 1;
         }

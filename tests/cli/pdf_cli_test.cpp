@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "PokreniCli.h"
 #include "uKomandnaLinija.h"
 
 using namespace lemvara;
@@ -55,16 +55,13 @@ TEST_P(PdfCli, WritesThePdfOfOneFile) {
   for (const std::string& a : c.args) {
     args.push_back(a == "OUT" ? out : a == "TEMPLATE" ? LEMVARA_TEMPLATE_DOCX : a);
   }
-  std::istringstream in("[Lemvara]\r\n");  // "-" reads a default input file
-  std::ostringstream stdout_, stderr_;
+  // "-" reads a default input file.
+  const Izlaz r = Pokreni(args, "[Lemvara]\r\n", (root / "nema.docx").string());
 
-  const int status =
-      PokreniKomandnuLiniju(args, in, stdout_, stderr_, TSimboli{}, (root / "nema.docx").string());
-
-  EXPECT_EQ(status, c.status) << stderr_.str();
-  EXPECT_NE(stderr_.str().find(c.error), std::string::npos) << stderr_.str();
+  EXPECT_EQ(r.status, c.status) << r.greske;
+  EXPECT_NE(r.greske.find(c.error), std::string::npos) << r.greske;
   if (!*c.error) {
-    EXPECT_EQ(stderr_.str(), "");
+    EXPECT_EQ(r.greske, "");
   }
   std::ifstream pdf(out, std::ios::binary);
   std::string magic(5, '\0');
@@ -87,11 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Args, PdfCli, ::testing::Values(
 // clang-format on
 
 TEST(PdfCliHelp, NamesTheOptionAndWhatItNeeds) {
-  std::istringstream in;
-  std::ostringstream stdout_, stderr_;
-  EXPECT_EQ(PokreniKomandnuLiniju({"--help"}, in, stdout_, stderr_, TSimboli{}), 0);
-  EXPECT_NE(stdout_.str().find("--pdf IZLAZ.pdf"), std::string::npos);
-  EXPECT_NE(stdout_.str().find("LibreOffice"), std::string::npos);
+  const Izlaz r = Pokreni({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.izlaz.find("--pdf IZLAZ.pdf"), std::string::npos);
+  EXPECT_NE(r.izlaz.find("LibreOffice"), std::string::npos);
 }
 
 }  // namespace

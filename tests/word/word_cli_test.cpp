@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "PokreniCli.h"
 #include "uKomandnaLinija.h"
 
 using namespace lemvara;
@@ -44,16 +44,13 @@ TEST_P(WordCli, WritesTheReportOfOneFile) {
   for (const std::string& a : c.args) {
     args.push_back(a == "OUT" ? out : a == "TEMPLATE" ? LEMVARA_TEMPLATE_DOCX : a);
   }
-  std::istringstream in("[Lemvara]\r\n");  // "-" reads a default input file
-  std::ostringstream stdout_, stderr_;
+  // "-" reads a default input file.
+  const Izlaz r = Pokreni(args, "[Lemvara]\r\n", (root / "nema.docx").string());
 
-  const int status =
-      PokreniKomandnuLiniju(args, in, stdout_, stderr_, TSimboli{}, (root / "nema.docx").string());
-
-  EXPECT_EQ(status, c.status) << c.name << "\n" << stderr_.str();
-  EXPECT_NE(stderr_.str().find(c.error), std::string::npos) << c.name << "\n" << stderr_.str();
+  EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.greske;
+  EXPECT_NE(r.greske.find(c.error), std::string::npos) << c.name << "\n" << r.greske;
   if (!*c.error) {
-    EXPECT_EQ(stderr_.str(), "") << c.name;
+    EXPECT_EQ(r.greske, "") << c.name;
   }
   std::ifstream report(out, std::ios::binary);
   char magic[2] = {};

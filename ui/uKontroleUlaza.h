@@ -6,6 +6,7 @@
 // here.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -103,15 +104,20 @@ inline constexpr TKontrolaUlaza KontroleUlaza[] = {
 
 inline constexpr std::size_t BrojKontrolaUlaza = std::size(KontroleUlaza);
 
-// Every number row names a number of BrojeviUlaza, once.
+// Every number row names a number of BrojeviUlaza, once. Keys are compared,
+// not pointers: GCC's null-pointer sanitizer makes a pointer's test against
+// null no constant expression, and this check must hold in that build too.
 consteval bool BrojeviPostoje() {
   for (std::size_t i = 0; i < BrojKontrolaUlaza; ++i) {
-    const auto* k = std::get_if<TKljucBroja>(&KontroleUlaza[i].Polje);
-    if (!k) continue;
-    if (!BrojUlaza(k->Kljuc)) return false;
+    const auto& polje = KontroleUlaza[i].Polje;
+    if (!std::holds_alternative<TKljucBroja>(polje)) continue;
+    const std::string_view k = std::get<TKljucBroja>(polje).Kljuc;
+    if (std::ranges::none_of(BrojeviUlaza, [k](const TBrojUlaza& b) { return b.Kljuc == k; }))
+      return false;
     for (std::size_t j = 0; j < i; ++j) {
-      const auto* d = std::get_if<TKljucBroja>(&KontroleUlaza[j].Polje);
-      if (d && d->Kljuc == k->Kljuc) return false;
+      const auto& d = KontroleUlaza[j].Polje;
+      if (std::holds_alternative<TKljucBroja>(d) && std::get<TKljucBroja>(d).Kljuc == k)
+        return false;
     }
   }
   return true;

@@ -610,9 +610,7 @@ TEST_F(Izvjestaj, EveryCheckFeedsItsCheckLineSummaryAndConclusion) {
       {"M", "zakM"}, {"V", "zakV"}, {"L", "zakLTB"}, {"C", "zakC"},
       {"I", "zakI"}, {"N", "zakN"}, {"F", "zakF"}};
   for (const auto& [oznaka, ime] : zakljucci) {
-    EXPECT_TRUE(std::ranges::any_of(provjere, [&](const TProvjera& c) {
-      return c.Oznaka == oznaka;
-    })) << ime;
+    EXPECT_TRUE(std::ranges::find(provjere, oznaka, &TProvjera::Oznaka) != provjere.end()) << ime;
   }
   EXPECT_EQ(retci[RasporedIzvjestaja::NaslovProvjera()], "Provjere:");
   for (std::size_t i = 0; i < provjere.size(); ++i) {

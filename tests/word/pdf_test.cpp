@@ -371,8 +371,16 @@ TEST_F(PdfReport, TimeOutAndCancelKillTheProcessGroup) {
     env.Cancel = &cancel;
     std::thread canceller;
     if (c.cancel) {
+      // Cancelled once the stand-in runs, however slowly a loaded or
+      // instrumented build gets it there.
       canceller = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto started = [&] {
+          std::error_code ec;
+          const auto size = fs::file_size(root / "pids", ec);
+          return !ec && size > 0;
+        };
+        for (int i = 0; i < 1500 && !started(); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
         cancel = true;
       });
     }

@@ -600,6 +600,14 @@ TEST(QtDijaloziTest, TypedPathLeavesNoCompletionListBehind) {
       return;
     }
     auto* ime = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // The keys go to a box with the focus, as a user's do. Typed while the
+    // dialog is not yet active (a loaded machine), the dialog takes the
+    // matching file's selection for the user's and writes its bare name over
+    // the typed path.
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    ime->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([ime] { return ime->hasFocus(); }));
     QTest::keyClicks(ime, mapa.filePath("kr"));
     popisVidljiv = QTest::qWaitFor(
         [ime] { return ime->completer() && ime->completer()->popup()->isVisible(); });

@@ -18,14 +18,6 @@ namespace {
 
 using Operandi = std::span<const double>;
 
-// A factor, an angle or an input length, exact as printed: with the fewest
-// decimals, at least `najmanje`, that do not round it (four at most).
-TOperand Tocno(double v, int najmanje = 2) {
-  int d = najmanje;
-  while (d < 4 && std::fabs(Zaokruzeno(v, d) - v) > 1e-9 * std::max(1.0, std::fabs(v))) ++d;
-  return {v, d, true};
-}
-
 // A length of the section in mm: whole millimetres without decimals.
 TOperand Mjera(double mm) { return Tocno(mm, 0); }
 
@@ -466,7 +458,7 @@ class TDokaz {
 }  // namespace
 
 double IskoristenostIzvjesca(const TProvjera& p) {
-  return p.Oznaka == "V" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
+  return p.Oznaka == "V" || p.Oznaka == "VF" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
 }
 
 TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
@@ -487,6 +479,9 @@ std::string NazivProvjere(const TProvjera& p) {
       {"I", "trenutni progib w_inst,Q"},
       {"N", "neto konačni progib w_net,fin"},
       {"F", "konačni progib w_fin"},
+      {"MF", "dvoosno savijanje u požaru"},
+      {"VF", "posmik u požaru"},
+      {"LF", "bočno torzijsko izvijanje u požaru"},
   };
   // clang-format on
   for (const auto& n : kNazivi) {

@@ -61,7 +61,7 @@ struct TIzvor {
   const TDatum& datum;
   std::string_view datoteka;
   const TSimboli& s;
-  const TPoljaPozara& pozar;  // PoljaPozara(u, r, s), made once for its five fields
+  const TPoljaPozara& pozar;  // PoljaPozara(u, r, s), made once for all its fields
 };
 
 // One field after the first layout: its name and what appends its value.
@@ -204,6 +204,12 @@ inline constexpr TDodatnoPolje kPoljaKonteksta[] = {
     {"pozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Odjeljak; }},
     {"pozarpretpostavka", [](std::string& e, const TIzvor& i) { e += i.pozar.Pretpostavka; }},
     {"zakljucakPozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Zakljucak; }},
+    {"pozarOcjenaM", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaM; }},
+    {"pozarV", [](std::string& e, const TIzvor& i) { e += i.pozar.ProvjeraV; }},
+    {"pozarOcjenaV", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaV; }},
+    {"pozarL", [](std::string& e, const TIzvor& i) { e += i.pozar.ProvjeraL; }},
+    {"pozarOcjenaL", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaL; }},
+    {"pozarOcjena", [](std::string& e, const TIzvor& i) { e += i.pozar.Ocjena; }},
 };
 
 // The fields after all others of the calculation.

@@ -67,6 +67,12 @@ std::string Indeksi(std::string_view t) {
   return out;
 }
 
+TOperand Tocno(double v, int najmanje) {
+  int d = najmanje;
+  while (d < 4 && std::fabs(Zaokruzeno(v, d) - v) > 1e-9 * std::max(1.0, std::fabs(v))) ++d;
+  return {v, d, true};
+}
+
 std::string Uvrsteno(std::string_view uzorak, std::initializer_list<TOperand> operandi,
                      double rezultat, int decimalaRezultata,
                      const std::function<double(std::span<const double>)>& racun,

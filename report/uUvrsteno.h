@@ -54,6 +54,10 @@ struct TOperand {
   bool stalan = false;  // a coefficient of the formula, never printed with more decimals
 };
 
+// A factor, an angle or an input length, exact as printed: with the fewest
+// decimals, at least `najmanje`, that do not round it (four at most).
+[[nodiscard]] TOperand Tocno(double v, int najmanje = 2);
+
 // The formula with values put in: `uzorak` with each "#" replaced by the
 // next operand, then " = " (no-break spaces) and `rezultat` with `decimalaRezultata`. When
 // `racun` of the printed operands does not round to the printed result,

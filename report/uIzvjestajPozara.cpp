@@ -447,6 +447,25 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     *ocjena[i] = o.Provjere[i].Ocjena;
   }
   f.Ocjena = "\v\v" + o.Ocjena;
+  f.Sazetak = "Otpornost na požar " + r_t + " (HRN\u00A0EN\u00A01995-1-2)";
+  if (!p.Presjek) f.Sazetak += ": ne preostaje efektivni presjek";
+  f.Sazetak += '\v';
+  // The rows' names and clauses as the table's, the combinations KF1..KF3.
+  constexpr std::string_view kRedovi[] = {"Dvoosno savijanje\t(6.11), (6.12)\t", "Posmik\t(6.13)\t",
+                                          "Bočno torzijsko izvijanje\t(6.33)\t"};
+  const auto provjere = ProvjerePozara(p);
+  for (std::size_t i = 0; i < provjere.size(); ++i) {
+    const TProvjera& c = provjere[i];
+    std::string& red = f.Redovi[i];
+    red = kRedovi[i];
+    if (p.Presjek) {
+      red += Kombinacija(p, c.Kombinacija).Naziv + "\t" + Postotak(IskoristenostIzvjesca(c), s);
+    } else {
+      red += "–\t–";
+    }
+    red += c.Zadovoljava ? "\tZADOVOLJAVA\t" : "\tNE ZADOVOLJAVA\t";
+    f.Oznake[i] = c.Zadovoljava ? "\v" : "✗\v";
+  }
   f.Zakljucak = "Otpornost na požar " + r_t + " (HRN EN 1995-1-2): ";
   if (!p.Presjek) {
     f.Zakljucak += "NE ZADOVOLJAVA. " + p.Poruka;

@@ -5,6 +5,7 @@
 // EN 1995-1-1 and EN 1990. The plain-text report does not print it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,13 @@ struct TPoljaPozara {
   std::string ProvjeraV, ProvjeraL;  // "pozarV", "pozarL": the other checks, after a blank line
   std::string OcjenaM, OcjenaV, OcjenaL;  // "pozarOcjenaM", "pozarOcjenaV", "pozarOcjenaL"
   std::string Ocjena;                     // "pozarOcjena": after a blank line
+  // The fire checks' rows under the summary table, which a table row
+  // could not leave out at t = 0: "sazetakPozar", the heading line, then for
+  // each check "pozarRedM", "pozarRedV", "pozarRedL" (name, clause, governing
+  // combination, utilisation, verdict word, tab-separated as the columns)
+  // and "pozarOznM", "pozarOznV", "pozarOznL" (the failure mark "✗", red, and the line's end).
+  std::string Sazetak;
+  std::array<std::string, BrojProvjeraPozara> Redovi, Oznake;
   std::string Pretpostavka;  // "pozarpretpostavka": the general part's assumption on fire
                              // resistance and anchorage
   std::string Zakljucak;     // "zakljucakPozar": the fire verdict and the overall verdict

@@ -210,6 +210,13 @@ inline constexpr TDodatnoPolje kPoljaKonteksta[] = {
     {"pozarL", [](std::string& e, const TIzvor& i) { e += i.pozar.ProvjeraL; }},
     {"pozarOcjenaL", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaL; }},
     {"pozarOcjena", [](std::string& e, const TIzvor& i) { e += i.pozar.Ocjena; }},
+    {"sazetakPozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Sazetak; }},
+    {"pozarRedM", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[0]; }},
+    {"pozarOznM", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[0]; }},
+    {"pozarRedV", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[1]; }},
+    {"pozarOznV", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[1]; }},
+    {"pozarRedL", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[2]; }},
+    {"pozarOznL", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[2]; }},
 };
 
 // The fields after all others of the calculation.

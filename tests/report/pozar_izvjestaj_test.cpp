@@ -217,6 +217,7 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
       << s.OcjenaM;
   EXPECT_TRUE(s.Ocjena.starts_with("\v\vOtpornost na požar R30 ZADOVOLJAVA")) << s.Ocjena;
   EXPECT_EQ(bez.ProvjeraV + bez.OcjenaM + bez.Ocjena, "");
+
   EXPECT_TRUE(s.Pretpostavka.starts_with("otpornost na požar R30 provjerena je")) << s.Pretpostavka;
   EXPECT_EQ(bez.Zakljucak, "");
   // The default purlin fails its net final deflection whatever the fire.
@@ -240,6 +241,36 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
             "Otpornost na požar R60 (HRN EN 1995-1-2): NE ZADOVOLJAVA. Nakon 60 min požara ne "
             "preostaje efektivni poprečni presjek. Ukupno, s provjerama GSN i GSU, lemvara NE "
             "ZADOVOLJAVA.");
+}
+
+// The fire checks' rows under the summary table: only when a fire check is
+// asked for, in the table's columns, the failure mark where one fails.
+TEST(PoljaPozara, SummaryRowsOnlyWithAFireCheck) {
+  const auto polja = [](const TUlaz& u) {
+    return PoljaPozara(u, Proracunaj(u).Rezultat, TSimboli{});
+  };
+  const TPoljaPozara bez = polja(TUlaz{});
+  EXPECT_EQ(bez.Sazetak, "");
+  for (std::size_t i = 0; i < bez.Redovi.size(); ++i) EXPECT_EQ(bez.Redovi[i] + bez.Oznake[i], "");
+
+  TUlaz u;
+  u.Pozar = 30;
+  TPoljaPozara p = polja(u);
+  EXPECT_EQ(p.Sazetak, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995-1-2)\v");
+  EXPECT_EQ(p.Redovi[0], "Dvoosno savijanje\t(6.11), (6.12)\tKF1\t64,3\u00A0%\tZADOVOLJAVA\t");
+  EXPECT_EQ(p.Redovi[1], "Posmik\t(6.13)\tKF1\t13,2\u00A0%\tZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[2], "\v");
+  u.StranePozara = 4;
+  p = polja(u);
+  EXPECT_EQ(p.Redovi[2], "Bočno torzijsko izvijanje\t(6.33)\tKF1\t126,7\u00A0%\tNE ZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[2], "✗\v");
+  EXPECT_EQ(p.Oznake[1], "\v");
+  u.Pozar = 60;
+  u.b = 10;
+  p = polja(u);
+  EXPECT_TRUE(p.Sazetak.ends_with(": ne preostaje efektivni presjek\v")) << p.Sazetak;
+  EXPECT_EQ(p.Redovi[1], "Posmik\t(6.13)\t–\t–\tNE ZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[1], "✗\v");
 }
 
 }  // namespace

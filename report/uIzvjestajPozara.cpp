@@ -466,17 +466,6 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     red += c.Zadovoljava ? "\tZADOVOLJAVA\t" : "\tNE ZADOVOLJAVA\t";
     f.Oznake[i] = c.Zadovoljava ? "\v" : "✗\v";
   }
-  f.Zakljucak = "Otpornost na požar " + r_t + " (HRN EN 1995-1-2): ";
-  if (!p.Presjek) {
-    f.Zakljucak += "NE ZADOVOLJAVA. " + p.Poruka;
-  } else if (p.Zadovoljava) {
-    f.Zakljucak += "lemvara zadovoljava, najveća iskoristivost " + PostotakTekst(p.etaMax) + ".";
-  } else {
-    f.Zakljucak += "lemvara NE ZADOVOLJAVA " + std::string(MjerodavnaUkupno(TRezultat{}, p).Fraza) +
-                   ", iskoristivost " + PostotakTekst(p.etaMax) + ".";
-  }
-  f.Zakljucak += std::string(" Ukupno, s provjerama GSN i GSU, lemvara ") +
-                 (UkupnoZadovoljava(r, p) ? "ZADOVOLJAVA." : "NE ZADOVOLJAVA.");
   f.Pretpostavka = "otpornost na požar " + r_t +
                    " provjerena je metodom smanjenog poprečnog presjeka (HRN EN 1995-1-2, "
                    "4.2.2), spojevi nisu obuhvaćeni; " +

@@ -73,8 +73,10 @@ struct TPoljaPozara {
   std::array<std::string, BrojProvjeraPozara> Redovi, Oznake;
   std::string Pretpostavka;  // "pozarpretpostavka": the general part's assumption on fire
                              // resistance and anchorage
-  std::string Zakljucak;     // "zakljucakPozar": the fire verdict and the overall verdict
-                             // of the normal and fire checks, for the conclusion
+  // "zakljucakPozar": empty, kept for templates that hold it; the report's
+  // conclusion "zakljucak_r" gives the verdict over the normal and fire
+  // checks and the check that governs both.
+  std::string Zakljucak;
 };
 
 // The fields for the input `u` and its successful result `r`. With no fire

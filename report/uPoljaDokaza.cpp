@@ -6,6 +6,7 @@
 #include <span>
 
 #include "uInterno.h"
+#include "uPozar.h"
 #include "uReakcije.h"
 #include "uUpozorenja.h"
 #include "uUvrsteno.h"
@@ -414,18 +415,50 @@ class TDokaz {
       Polje("ocjena" + o, t);
     }
 
-    const TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
+    // With a fire check the verdict and the governing check are taken over
+    // both, the normal checks first among equal utilisations; a section
+    // that burns through governs, failed, whatever the others give.
+    const TPozar pozar = ProracunajPozar(u_, r_);
+    const bool sPozarom = pozar.t > 0;
+    const std::string rt = "R" + std::to_string(pozar.t);
+    TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
+    bool pozarMjerodavan = false;
+    if (sPozarom) {
+      const auto provjere = ProvjerePozara(pozar);
+      for (const TProvjera& c : provjere) {
+        if (!pozar.Presjek || IskoristenostIzvjesca(c) > IskoristenostIzvjesca(m)) {
+          m = c;
+          pozarMjerodavan = true;
+          if (!pozar.Presjek) break;
+        }
+      }
+    }
+    const bool pozarProlazi = !sPozarom || pozar.Zadovoljava;
     std::string z = "Lemvara presjeka ";
     z += Broj(r_.bmm, 0, s_) + "/" + Broj(r_.hmm, 0, s_);
     z += " mm, razreda čvrstoće " + r_.Materijal.Naziv;
     z += ", raspona L = " + Broj(r_.Lmm, 0, s_) + " mm ";
-    z += r_.Zadovoljava ? "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti."
-                        : "NE ZADOVOLJAVA provjere graničnih stanja.";
-    z += " Mjerodavna provjera: " + NazivProvjere(m) + ", iskorištenost " +
-         Postotak(IskoristenostIzvjesca(m), s_) + ".";
-    if (!r_.Zadovoljava) {
-      // The remedy of the failed checks: deflection only, or strength too.
-      bool cvrstoca = false;
+    const std::string uPozaru = " otpornost na požar " + rt + " (HRN\u00A0EN\u00A01995-1-2)";
+    if (r_.Zadovoljava && pozarProlazi) {
+      z += "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti";
+      z += sPozarom ? " i" + uPozaru + "." : ".";
+    } else if (r_.Zadovoljava) {
+      z += "NE ZADOVOLJAVA" + uPozaru + ".";
+    } else {
+      z += "NE ZADOVOLJAVA provjere graničnih stanja";
+      z += pozarProlazi ? "." : " ni" + uPozaru + ".";
+    }
+    z += " Mjerodavna provjera: " + NazivProvjere(m);
+    if (pozarMjerodavan) z += " " + rt;
+    if (sPozarom && !pozar.Presjek) {
+      z += ": nakon " + std::to_string(pozar.t) + " min požara ne preostaje efektivni presjek.";
+    } else {
+      z += ", iskorištenost " + Postotak(IskoristenostIzvjesca(m), s_) + ".";
+    }
+    if (!r_.Zadovoljava || !pozarProlazi) {
+      // The remedy of the failed checks: deflection only, or strength too
+      // (a failed fire check is one of strength).
+      bool cvrstoca = !pozarProlazi;
       for (const TProvjera& p : Provjere(r_)) cvrstoca = cvrstoca || (!p.Zadovoljava && !Progib(p));
       z += ' ';
       z += cvrstoca ? "Potrebno je povećati presjek, smanjiti raspon ili odabrati viši razred "

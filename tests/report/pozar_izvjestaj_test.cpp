@@ -219,28 +219,9 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
   EXPECT_EQ(bez.ProvjeraV + bez.OcjenaM + bez.Ocjena, "");
 
   EXPECT_TRUE(s.Pretpostavka.starts_with("otpornost na požar R30 provjerena je")) << s.Pretpostavka;
-  EXPECT_EQ(bez.Zakljucak, "");
-  // The default purlin fails its net final deflection whatever the fire.
-  EXPECT_EQ(
-      s.Zakljucak,
-      "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara zadovoljava, najveća iskoristivost 75 %. "
-      "Ukupno, s provjerama GSN i GSU, lemvara NE ZADOVOLJAVA.");
-  u.GranNetFin = 200;
-  EXPECT_EQ(
-      polja(u).Zakljucak,
-      "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara zadovoljava, najveća iskoristivost 75 %. "
-      "Ukupno, s provjerama GSN i GSU, lemvara ZADOVOLJAVA.");
-  u.StranePozara = 4;
-  EXPECT_EQ(polja(u).Zakljucak,
-            "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara NE ZADOVOLJAVA provjeru bočnog "
-            "torzijskog izvijanja u požaru, iskoristivost 127 %. Ukupno, s provjerama GSN i GSU, "
-            "lemvara NE ZADOVOLJAVA.");
-  u.Pozar = 60;
-  u.b = 10;
-  EXPECT_EQ(polja(u).Zakljucak,
-            "Otpornost na požar R60 (HRN EN 1995-1-2): NE ZADOVOLJAVA. Nakon 60 min požara ne "
-            "preostaje efektivni poprečni presjek. Ukupno, s provjerama GSN i GSU, lemvara NE "
-            "ZADOVOLJAVA.");
+  // The conclusion's verdict covers the fire check (zakljucak_r); the fire
+  // line of the conclusion stays empty.
+  EXPECT_EQ(bez.Zakljucak + s.Zakljucak, "");
 }
 
 // The fire checks' rows under the summary table: only when a fire check is

@@ -116,3 +116,55 @@ TEST(PoljaDokaza, ShearUtilisationIsEffectOverResistance) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Zakljucak(const TUlaz& u) {
+  std::vector<std::string> polja;
+  DodajPoljaDokaza(polja, u, Proracunaj(u).Rezultat, hr);
+  for (const std::string& p : polja) {
+    if (p.starts_with("zakljucak_r=")) return Oznaceno(p.substr(p.find('=') + 1));
+  }
+  return "";
+}
+
+// The conclusion gives the verdict over the normal and, when asked for, the
+// fire checks and names the check that governs both; without a fire check
+// it reads as it always has.
+TEST(PoljaDokaza, ConclusionNamesTheGoverningCheckOverNormalAndFire) {
+  const std::string presjek =
+      "Lemvara presjeka 120/140 mm, razreda čvrstoće C24, raspona L = 3.200 mm ";
+  const std::string r30 = " otpornost na požar R30 (HRN\u00A0EN\u00A01995-1-2)";
+  // A limit of L/200 is outside the recommended range: a warning.
+  const std::string napomene = " Rezultat vrijedi uz napomene u poglavlju „Napomene”.";
+  const std::string jaci =
+      " Potrebno je povećati presjek, smanjiti raspon ili odabrati viši razred čvrstoće.";
+  // clang-format off
+  struct { const char* slucaj; int t, strane; double granNetFin, b; std::string ocekivano; } slucajevi[] = {
+      {"no fire, fails", 0, 3, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%. Potrebno je povećati visinu presjeka ili smanjiti raspon."},
+      {"no fire, passes", 0, 3, 200, 12, presjek + "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 95,0\u00A0%." + napomene},
+      {"fire passes",     30, 3, 200, 12, presjek + "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti i" + r30 + ". Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 95,0\u00A0%." + napomene},
+      {"normal fails",    30, 3, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%. Potrebno je povećati visinu presjeka ili smanjiti raspon."},
+      {"fire governs",    30, 4, 200, 12, presjek + "NE ZADOVOLJAVA" + r30 + ". Mjerodavna provjera: bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%." + jaci + napomene},
+      {"both fail",       30, 4, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja ni" + r30 + ". Mjerodavna provjera: bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%." + jaci},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) {
+    TUlaz u;
+    u.Pozar = c.t;
+    u.StranePozara = c.strane;
+    u.GranNetFin = c.granNetFin;
+    u.b = c.b;
+    EXPECT_EQ(Zakljucak(u), c.ocekivano) << c.slucaj;
+  }
+  TUlaz u;
+  u.Pozar = 60;
+  u.b = 10;
+  const std::string z = Zakljucak(u);
+  EXPECT_NE(z.find(" Mjerodavna provjera: dvoosno savijanje u požaru R60: nakon 60 min požara ne "
+                   "preostaje efektivni presjek."),
+            std::string::npos)
+      << z;
+}
+
+}  // namespace

@@ -56,16 +56,17 @@ class TOdjeljak {
     return Uvrsteno(uzorak, o, rezultat, decimala, racun, s_);
   }
   void Tekst(std::vector<std::string>& blok, std::string_view t) const {
-    blok.push_back(Indeksi(t));
+    blok.push_back(NeprekinuteNorme(Indeksi(t)));
   }
   void Izraz(std::vector<std::string>& blok, std::string_view t) const {
-    blok.push_back("\t" + Indeksi(t));
+    blok.push_back("\t" + NeprekinuteNorme(Indeksi(t)));
   }
   // `formula` = `vrijednosti`; too wide for one line of the page, the
   // values go on the next, further in, so no line wraps to the margin.
   void Izraz(std::vector<std::string>& blok, std::string_view formula,
              std::string_view vrijednosti) const {
-    const std::string f = Indeksi(formula), v = Indeksi(vrijednosti);
+    const std::string f = NeprekinuteNorme(Indeksi(formula)),
+                      v = NeprekinuteNorme(Indeksi(vrijednosti));
     if (Sirina(f) + 3 + Sirina(v) <= kRedak) {
       blok.push_back("\t" + f + " = " + v);
     } else {
@@ -128,7 +129,7 @@ std::vector<std::string> TOdjeljak::Presjek() const {
   const bool cetiri = p_.Strane == 4;
   Tekst(b, "Tražena otpornost R" + t + " (" + t +
                " min standardnog požara) provjerava se metodom smanjenog poprečnog presjeka "
-               "(HRN\u00A0EN\u00A01995-1-2, 4.2.2). " +
+               "(HRN EN 1995-1-2, 4.2.2). " +
                (cetiri ? "Požaru su izložene sve četiri strane presjeka."
                        : "Požaru su izložene donja i bočne strane presjeka; gornju štiti krovna "
                          "obloga."));
@@ -177,7 +178,7 @@ std::vector<std::string> TOdjeljak::Cvrstoce() const {
   std::vector<std::string> b;
   const TMaterijal& m = r_.Materijal;
   Tekst(b,
-        "Proračunske čvrstoće u požaru (HRN\u00A0EN\u00A01995-1-2, 2.3, izraz (2.1)), bez "
+        "Proračunske čvrstoće u požaru (HRN EN 1995-1-2, 2.3, izraz (2.1)), bez "
         "faktora visine k_h:");
   Izraz(b, "k_mod,fi = " + Broj(p_.kmodfi, 1) + " (4.2.2(5)), γ_M,fi = " + Broj(p_.GamaMfi, 1) +
                " (2.3(1)), k_fi = " + Broj(p_.kfi, 2) + " (tablica 2.1)");
@@ -197,9 +198,8 @@ std::vector<std::string> TOdjeljak::Cvrstoce() const {
 
 std::vector<std::string> TOdjeljak::Kombinacije() const {
   std::vector<std::string> b;
-  Tekst(b, "Izvanredne kombinacije (HRN\u00A0EN\u00A01990, 6.4.3.3, izraz (6.11b)), svi γ = " +
-               Broj(1.0, 1) + ", " + (p_.Psi == 1 ? "ψ_1,1" : "ψ_2,1") +
-               " vodećeg i ψ_2,i pratećeg djelovanja:");
+  Tekst(b, "Izvanredne kombinacije (HRN EN 1990, 6.4.3.3, izraz (6.11b)), svi γ = " + Broj(1.0, 1) +
+               ", " + (p_.Psi == 1 ? "ψ_1,1" : "ψ_2,1") + " vodećeg i ψ_2,i pratećeg djelovanja:");
   for (const TKombinacijaPozara& k : p_.Kombinacije) {
     TKombinacija kk;
     kk.FaktorG = k.FaktorG;
@@ -218,7 +218,7 @@ std::vector<std::string> TOdjeljak::Savijanje() const {
   std::vector<std::string> b;
   const TKombinacijaPozara& k = Kombinacija(p_, p_.mM);
   Tekst(b,
-        "Dvoosno savijanje u požaru (HRN\u00A0EN\u00A01995-1-1, 6.1.6), mjerodavna "
+        "Dvoosno savijanje u požaru (HRN EN 1995-1-1, 6.1.6), mjerodavna "
         "kombinacija " +
             k.Naziv + "; momenti s L u metrima, naprezanja s momentom u Nmm (kNm · 10⁶):");
   Naprezanja(b, k);
@@ -237,7 +237,7 @@ std::vector<std::string> TOdjeljak::Savijanje() const {
 std::vector<std::string> TOdjeljak::Posmik() const {
   std::vector<std::string> b;
   const TKombinacijaPozara& k = Kombinacija(p_, p_.mV);
-  Tekst(b, "Posmik u požaru (HRN\u00A0EN\u00A01995-1-1, 6.1.7), mjerodavna kombinacija " + k.Naziv +
+  Tekst(b, "Posmik u požaru (HRN EN 1995-1-1, 6.1.7), mjerodavna kombinacija " + k.Naziv +
                ", b_ef = k_cr · b_fi, k_cr = " + Broj(r_.kcr, 2) +
                " (6.1.7(2)); sile u N (kN · 10³):");
   const auto sila = [](Operandi o) { return o[0] * o[1] / 2; };
@@ -280,7 +280,7 @@ std::vector<std::string> TOdjeljak::Izvijanje() const {
   const TMaterijal& m = r_.Materijal;
   const bool odizanje = k.qz < 0;
   Tekst(b,
-        "Bočno torzijsko izvijanje u požaru (HRN\u00A0EN\u00A01995-1-1, 6.3.3), mjerodavna "
+        "Bočno torzijsko izvijanje u požaru (HRN EN 1995-1-1, 6.3.3), mjerodavna "
         "kombinacija " +
             k.Naziv + ", tlačni rub " +
             (odizanje     ? "donji (odizanje), bočno nepridržan"
@@ -432,7 +432,7 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     return f;
   }
   const std::string r_t = "R" + std::to_string(p.t);
-  f.Naslov = std::string(NaslovPozara) + " " + r_t + " (HRN\u00A0EN\u00A01995-1-2)";
+  f.Naslov = NeprekinuteNorme(std::string(NaslovPozara) + " " + r_t + " (HRN EN 1995-1-2)");
   f.Skica = Spoji(SkicaPozara(r, p, s));
   // Each block after a blank line; a verdict run follows a line break.
   const TOdjeljakPozara o = OdjeljakPozara(r, p, s);
@@ -447,7 +447,7 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     *ocjena[i] = o.Provjere[i].Ocjena;
   }
   f.Ocjena = "\v\v" + o.Ocjena;
-  f.Sazetak = "Otpornost na požar " + r_t + " (HRN\u00A0EN\u00A01995-1-2)";
+  f.Sazetak = NeprekinuteNorme("Otpornost na požar " + r_t + " (HRN EN 1995-1-2)");
   if (!p.Presjek) f.Sazetak += ": ne preostaje efektivni presjek";
   f.Sazetak += '\v';
   // The rows' names and clauses as the table's, the combinations KF1..KF3.
@@ -466,10 +466,11 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     red += c.Zadovoljava ? "\tZADOVOLJAVA\t" : "\tNE ZADOVOLJAVA\t";
     f.Oznake[i] = c.Zadovoljava ? "\v" : "✗\v";
   }
-  f.Pretpostavka = "otpornost na požar " + r_t +
-                   " provjerena je metodom smanjenog poprečnog presjeka (HRN EN 1995-1-2, "
-                   "4.2.2), spojevi nisu obuhvaćeni; " +
-                   sidrenje;
+  f.Pretpostavka =
+      NeprekinuteNorme("otpornost na požar " + r_t +
+                       " provjerena je metodom smanjenog poprečnog presjeka (HRN EN 1995-1-2, "
+                       "4.2.2), spojevi nisu obuhvaćeni; " +
+                       sidrenje);
   return f;
 }
 

@@ -438,7 +438,7 @@ class TDokaz {
     z += Broj(r_.bmm, 0, s_) + "/" + Broj(r_.hmm, 0, s_);
     z += " mm, razreda čvrstoće " + r_.Materijal.Naziv;
     z += ", raspona L = " + Broj(r_.Lmm, 0, s_) + " mm ";
-    const std::string uPozaru = " otpornost na požar " + rt + " (HRN\u00A0EN\u00A01995-1-2)";
+    const std::string uPozaru = " otpornost na požar " + rt + " (HRN EN 1995-1-2)";
     if (r_.Zadovoljava && pozarProlazi) {
       z += "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti";
       z += sPozarom ? " i" + uPozaru + "." : ".";
@@ -466,7 +466,7 @@ class TDokaz {
                     : "Potrebno je povećati visinu presjeka ili smanjiti raspon.";
     }
     if (!Upozorenja(u_, s_).empty()) z += " Rezultat vrijedi uz napomene u poglavlju „Napomene”.";
-    Polje("zakljucak_r", z);
+    Polje("zakljucak_r", NeprekinuteNorme(z));
   }
 
  private:

@@ -167,15 +167,19 @@ inline constexpr TDodatnoPolje kPoljaKonteksta[] = {
      [](std::string& e, const TIzvor& i) {
        const TDjelovanja& d = i.u.Djelovanja;
        if (!d.SnijegIzveden && !d.VjetarIzveden) {
-         e += " zadaje korisnik; njihova analiza (snijeg prema HRN\u00A0EN\u00A01991-1-3, vjetar "
-              "prema HRN\u00A0EN\u00A01991-1-4) nije dio ovog proračuna i prilaže se posebno;";
+         e += " zadaje korisnik; njihova analiza (snijeg prema "
+              "HRN\u00A0EN\u00A01991\u20111\u20113, vjetar "
+              "prema HRN\u00A0EN\u00A01991\u20111\u20114) nije dio ovog proračuna i prilaže se "
+              "posebno;";
        } else if (!d.VjetarIzveden) {
          e += " zadaje korisnik, osim snijega s, izvedenog iz podataka o lokaciji (vidi analizu "
-              "opterećenja); analiza vjetra (HRN\u00A0EN\u00A01991-1-4) nije dio ovog proračuna "
+              "opterećenja); analiza vjetra (HRN\u00A0EN\u00A01991\u20111\u20114) nije dio ovog "
+              "proračuna "
               "i prilaže se posebno;";
        } else if (!d.SnijegIzveden) {
          e += " zadaje korisnik, osim vjetra w+ i w−, izvedenog iz podataka o lokaciji (vidi "
-              "analizu opterećenja); analiza snijega (HRN\u00A0EN\u00A01991-1-3) nije dio ovog "
+              "analizu opterećenja); analiza snijega (HRN\u00A0EN\u00A01991\u20111\u20113) nije "
+              "dio ovog "
               "proračuna i prilaže se posebno;";
        } else {
          e += " zadaje korisnik, osim snijega s i vjetra w+ i w−, izvedenih iz podataka o "

@@ -1,6 +1,7 @@
 #include "uUvrsteno.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -42,7 +43,7 @@ std::string Postotak(double eta, const TSimboli& s) {
 }
 
 std::string Indeksi(std::string_view t) {
-  constexpr std::string_view kKrajevi[] = {" ", "=", "(", ")", "|", "·", "/", "²", "\u00A0"};
+  constexpr std::string_view kKrajevi[] = {" ", "=", "(", ")", "|", "·", "/", "²", ";", "\u00A0"};
   std::string out;
   out.reserve(t.size() + 8);
   std::size_t i = 0;
@@ -63,6 +64,32 @@ std::string Indeksi(std::string_view t) {
       out += t[i++];
     }
     out += KrajIndeksa;
+  }
+  return out;
+}
+
+std::string NeprekinuteNorme(std::string_view t) {
+  constexpr std::string_view kNbsp = "\u00A0", kCrtica = "\u2011";
+  const auto znamenka = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  std::string out;
+  out.reserve(t.size() + 16);
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const bool pocetak = i == 0 || !std::isalpha(static_cast<unsigned char>(t[i - 1]));
+    if (!(pocetak && t.substr(i).starts_with("EN ") && znamenka(i + 3))) {
+      out += t[i++];
+      continue;
+    }
+    if (out.ends_with("HRN ")) out.replace(out.size() - 1, 1, kNbsp);
+    out += "EN";
+    out += kNbsp;
+    for (i += 3; i < t.size() && (znamenka(i) || (t[i] == '-' && znamenka(i + 1))); ++i) {
+      if (t[i] == '-') {
+        out += kCrtica;
+      } else {
+        out += t[i];
+      }
+    }
   }
   return out;
 }

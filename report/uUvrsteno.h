@@ -42,10 +42,15 @@ inline constexpr char KrajIndeksa = '\x0F';
 [[nodiscard]] std::string Postotak(double eta, const TSimboli& s);
 
 // `t` with each "_" replaced by the marks of a subscript that runs to the
-// next blank, "=", "(", ")", "|", "·", "/", "²" or the end: "F_t,d = 4" ->
+// next blank, "=", "(", ")", "|", "·", "/", "²", ";" or the end: "F_t,d = 4" ->
 // "F" + SO + "t,d" + SI + " = 4". A "," or "." that a blank follows ends it
 // too, so a sentence's comma is no part of it.
 [[nodiscard]] std::string Indeksi(std::string_view t);
+
+// `t` with each standard's name kept on one line: the spaces of "HRN EN
+// 1991-1-3" no-break spaces (U+00A0) and the hyphens of its number
+// non-breaking hyphens (U+2011), for "EN" followed by a digit.
+[[nodiscard]] std::string NeprekinuteNorme(std::string_view t);
 
 // One operand of a formula with its values put in.
 struct TOperand {

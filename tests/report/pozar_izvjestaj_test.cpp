@@ -203,7 +203,7 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
   TUlaz u;
   u.Pozar = 30;
   const TPoljaPozara s = polja(u);
-  EXPECT_EQ(s.Naslov, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995-1-2)");
+  EXPECT_EQ(s.Naslov, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)");
   EXPECT_TRUE(s.Skica.starts_with(" ═")) << s.Skica;
   EXPECT_NE(s.Odjeljak.find("\v\t(3.2)  d\x0E"
                             "char,n\x0F = β\x0E"
@@ -237,7 +237,7 @@ TEST(PoljaPozara, SummaryRowsOnlyWithAFireCheck) {
   TUlaz u;
   u.Pozar = 30;
   TPoljaPozara p = polja(u);
-  EXPECT_EQ(p.Sazetak, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995-1-2)\v");
+  EXPECT_EQ(p.Sazetak, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)\v");
   EXPECT_EQ(p.Redovi[0], "Dvoosno savijanje\t(6.11), (6.12)\tKF1\t64,3\u00A0%\tZADOVOLJAVA\t");
   EXPECT_EQ(p.Redovi[1], "Posmik\t(6.13)\tKF1\t13,2\u00A0%\tZADOVOLJAVA\t");
   EXPECT_EQ(p.Oznake[2], "\v");

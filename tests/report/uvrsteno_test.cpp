@@ -55,9 +55,26 @@ TEST(Uvrsteno, SubscriptsEndAtOperatorsAndSentencePunctuation) {
       {"(τ_z,d/f_v,d)²",               "(τ<z,d>/f<v,d>)²"},
       {"bez indeksa",                  "bez indeksa"},
       {"w_net,fin",                    "w<net,fin>"},
+      {"z = max(z_e; z_min)",          "z = max(z<e>; z<min>)"},
   };
   // clang-format on
   for (const auto& c : slucajevi) EXPECT_EQ(Oznaceno(Indeksi(c.ulaz)), c.izlaz) << c.ulaz;
+}
+
+// A standard's name never breaks across lines: no-break spaces and
+// non-breaking hyphens, only where "EN" starts a word and a number follows.
+TEST(Uvrsteno, StandardsNamesStayWhole) {
+  // clang-format off
+  struct { const char* ulaz; const char* izlaz; } slucajevi[] = {
+      {"HRN EN 1991-1-3/NA; dalje",  "HRN\u00A0EN\u00A01991\u20111\u20113/NA; dalje"},
+      {"(HRN EN 1990, tablica A1.1)", "(HRN\u00A0EN\u00A01990, tablica A1.1)"},
+      {"(EN 1995-1-1, 6.1.5)",        "(EN\u00A01995\u20111\u20111, 6.1.5)"},
+      {"R30 (HRN EN 1995-1-2).",      "R30 (HRN\u00A0EN\u00A01995\u20111\u20112)."},
+      {"OPEN 12-3, EN a, 1995-1-2",   "OPEN 12-3, EN a, 1995-1-2"},
+      {"u EN 338-",                   "u EN\u00A0338-"},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) EXPECT_EQ(NeprekinuteNorme(c.ulaz), c.izlaz) << c.ulaz;
 }
 
 // Operands get more decimals only when the printed ones would not give the
@@ -134,7 +151,7 @@ std::string Zakljucak(const TUlaz& u) {
 TEST(PoljaDokaza, ConclusionNamesTheGoverningCheckOverNormalAndFire) {
   const std::string presjek =
       "Lemvara presjeka 120/140 mm, razreda čvrstoće C24, raspona L = 3.200 mm ";
-  const std::string r30 = " otpornost na požar R30 (HRN\u00A0EN\u00A01995-1-2)";
+  const std::string r30 = " otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)";
   // A limit of L/200 is outside the recommended range: a warning.
   const std::string napomene = " Rezultat vrijedi uz napomene u poglavlju „Napomene”.";
   const std::string jaci =

@@ -38,6 +38,15 @@ std::string Relacija(double eta) {
 
 std::string Postotak(double eta, const TSimboli& s) {
   std::string t = Broj(eta * 100, 1, s);
+  // Thousands grouped as in every whole number of the report: "1.839,0 %".
+  const std::size_t pocetak = t.starts_with(Minus) ? Minus.size() : 0;
+  std::size_t kraj = t.find(s.decimalni, pocetak);
+  if (kraj == std::string::npos) kraj = t.size();
+  while (!s.grupa.empty() && kraj - pocetak > 3 &&
+         std::isdigit(static_cast<unsigned char>(t[kraj - 4]))) {
+    kraj -= 3;
+    t.insert(kraj, s.grupa);
+  }
   t += "\u00A0%";
   return t;
 }

@@ -38,7 +38,8 @@ inline constexpr char KrajIndeksa = '\x0F';
 [[nodiscard]] std::string Relacija(double eta);
 
 // The utilisation as a percentage to one decimal: 0.7845 -> "78,5 %", with
-// a no-break space before "%". The same rounding as η to three decimals.
+// a no-break space before "%", thousands grouped: 18.39 -> "1.839,0 %". The
+// same rounding as η to three decimals.
 [[nodiscard]] std::string Postotak(double eta, const TSimboli& s);
 
 // `t` with each "_" replaced by the marks of a subscript that runs to the

@@ -44,7 +44,12 @@ TEST(Uvrsteno, NumbersRelationsAndPercentages) {
   EXPECT_EQ(Relacija(std::nan("")), "\u00A0>\u00A01");
   // Percent to one decimal agrees with η to three.
   EXPECT_EQ(Postotak(0.7845, hr), "78,5\u00A0%");
-  EXPECT_EQ(Postotak(18.39, en), "1839.0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, en), "1,839.0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, hr), "1.839,0\u00A0%");
+  EXPECT_EQ(Postotak(1234.5678, hr), "123.456,8\u00A0%");
+  EXPECT_EQ(Postotak(9.9999, hr), "1.000,0\u00A0%");
+  EXPECT_EQ(Postotak(-12.0, hr), "\u22121.200,0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, TSimboli{",", ""}), "1839,0\u00A0%");
 }
 
 TEST(Uvrsteno, SubscriptsEndAtOperatorsAndSentencePunctuation) {

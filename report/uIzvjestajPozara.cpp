@@ -432,12 +432,15 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     return f;
   }
   const std::string r_t = "R" + std::to_string(p.t);
-  f.Naslov = NeprekinuteNorme(std::string(NaslovPozara) + " " + r_t + " (HRN EN 1995-1-2)");
+  // A blank line before it stands for the space above every other heading,
+  // which its paragraph cannot have and still leave nothing at t = 0.
+  f.Naslov = "\v" + NeprekinuteNorme(std::string(NaslovPozara) + " " + r_t + " (HRN EN 1995-1-2)");
   f.Skica = Spoji(SkicaPozara(r, p, s));
-  // Each block after a blank line; a verdict run follows a line break.
+  // Each block after a blank line, the first one's under the sketch; a
+  // verdict run follows a line break.
   const TOdjeljakPozara o = OdjeljakPozara(r, p, s);
   for (const std::vector<std::string>& blok : o.Uvod) {
-    if (!f.Odjeljak.empty()) f.Odjeljak += "\v\v";
+    f.Odjeljak += f.Odjeljak.empty() ? "\v" : "\v\v";
     f.Odjeljak += Spoji(blok);
   }
   std::string* const tekst[] = {&f.Odjeljak, &f.ProvjeraV, &f.ProvjeraL};

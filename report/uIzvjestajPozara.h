@@ -58,7 +58,7 @@ struct TOdjeljakPozara {
 // verdicts "pozarOcjenaM", "pozarOcjenaV", "pozarOcjenaL" set apart in the
 // verdicts' italics, and the section's verdict "pozarOcjena" last.
 struct TPoljaPozara {
-  std::string Naslov;    // "pozarnaslov": the heading with the resistance asked for
+  std::string Naslov;    // "pozarnaslov": a line break, the heading with the resistance asked for
   std::string Skica;     // "pozarskica": SkicaPozara
   std::string Odjeljak;  // "pozar": the blocks of Uvod and the first check, a blank line between
   std::string ProvjeraV, ProvjeraL;  // "pozarV", "pozarL": the other checks, after a blank line

@@ -203,7 +203,7 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
   TUlaz u;
   u.Pozar = 30;
   const TPoljaPozara s = polja(u);
-  EXPECT_EQ(s.Naslov, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)");
+  EXPECT_EQ(s.Naslov, "\vOtpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)");
   EXPECT_TRUE(s.Skica.starts_with(" ═")) << s.Skica;
   EXPECT_NE(s.Odjeljak.find("\v\t(3.2)  d\x0E"
                             "char,n\x0F = β\x0E"
@@ -211,6 +211,7 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
             std::string::npos);
   // The section's runs: each check after a blank line and ending its line,
   // its verdict in a run of its own, the section's verdict last.
+  EXPECT_TRUE(s.Odjeljak.starts_with("\vTražena otpornost R30")) << s.Odjeljak;
   EXPECT_TRUE(s.ProvjeraV.starts_with("\v\vPosmik u požaru")) << s.ProvjeraV;
   EXPECT_TRUE(s.ProvjeraL.ends_with("\v")) << s.ProvjeraL;
   EXPECT_TRUE(s.OcjenaM.starts_with("Presjek 120/140 mm (C24) u požaru R30 zadovoljava"))

@@ -28,7 +28,9 @@ const [template, fieldsFile, out, n] = process.argv.slice(2);
 const data = {};
 for (const line of fs.readFileSync(fieldsFile, "utf8").split("\n")) {
   const eq = line.indexOf("=");
-  if (eq > 0) data[line.slice(0, eq)] = line.slice(eq + 1);
+  // The subscript marks (SO, SI) of a symbol are the program's own; XML
+  // forbids them, so docxtemplater gets the same text without them.
+  if (eq > 0) data[line.slice(0, eq)] = line.slice(eq + 1).replace(/[\x0E\x0F]/g, "");
 }
 const one = () => {
   const zip = new PizZip(fs.readFileSync(template));

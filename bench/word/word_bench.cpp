@@ -2,10 +2,15 @@
 // open it, replace every field in every searched part, save the report.
 // Run on one core: taskset -c 0 word_bench
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "DocxPackage.h"
+#include "Files.h"
 #include "UWordReplace.h"
 #include "uProracun.h"
 #include "uVrijednosti.h"
@@ -71,5 +76,99 @@ void BM_FillOpenDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillOpenDocument)->Unit(benchmark::kMillisecond);
+
+// The stages of one report on the package itself, so a profile can be
+// read against them: reading the template, parsing it, filling every story
+// the export searches, writing the package's bytes, and the atomic
+// replacement of the report file with and without its flush to disk.
+struct Stage {
+  std::string templateBytes;
+  std::vector<std::pair<std::string, std::vector<docx::ReplacementPiece>>> fields;
+
+  Stage() {
+    templateBytes = docx::ReadPackageFile(LEMVARA_TEMPLATE_DOCX);
+    for (const std::string& entry : DefaultFields()) {
+      const auto eq = entry.find('=');
+      fields.emplace_back("{" + entry.substr(0, eq) + "}",
+                          docx::PrepareReplacement(entry.substr(eq + 1)));
+    }
+  }
+  // The stories in the order the export searches them, each once.
+  static std::vector<docx::Story*> Stories(docx::Package& pkg) {
+    std::vector<docx::Story*> out{&pkg.Main()};
+    for (const docx::SectionInfo& s : pkg.Sections())
+      for (const std::string& name : {s.footers[0], s.headers[0]})
+        if (docx::Story* story = pkg.FindStory(name);
+            story && std::find(out.begin(), out.end(), story) == out.end())
+          out.push_back(story);
+    return out;
+  }
+  void Fill(docx::Package& pkg) const {
+    const std::vector<docx::Story*> stories = Stories(pkg);
+    for (const auto& [find, pieces] : fields)
+      for (docx::Story* story : stories) story->Execute(find, pieces, 2);
+  }
+  std::string Filled() const {
+    auto pkg = docx::Package::Load(templateBytes, "predlozak.docx");
+    Fill(*pkg);
+    return pkg->Serialize();
+  }
+};
+
+void BM_StageRead(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(docx::ReadPackageFile(LEMVARA_TEMPLATE_DOCX));
+}
+BENCHMARK(BM_StageRead)->Unit(benchmark::kMicrosecond);
+
+void BM_StageParse(benchmark::State& state) {
+  const Stage stage;
+  for (auto _ : state) benchmark::DoNotOptimize(docx::Package::Load(stage.templateBytes, "p.docx"));
+}
+BENCHMARK(BM_StageParse)->Unit(benchmark::kMicrosecond);
+
+void BM_StageFill(benchmark::State& state) {
+  const Stage stage;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pkg = docx::Package::Load(stage.templateBytes, "p.docx");
+    state.ResumeTiming();
+    stage.Fill(*pkg);
+    state.PauseTiming();
+    pkg.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StageFill)->Unit(benchmark::kMicrosecond);
+
+void BM_StageSerialize(benchmark::State& state) {
+  const Stage stage;
+  auto pkg = docx::Package::Load(stage.templateBytes, "p.docx");
+  stage.Fill(*pkg);
+  for (auto _ : state) benchmark::DoNotOptimize(pkg->Serialize());
+}
+BENCHMARK(BM_StageSerialize)->Unit(benchmark::kMicrosecond);
+
+// Arg 1: ReplaceFile (temporary file, flush to disk, rename, folder
+// flushed); arg 0: the same without the two flushes.
+void BM_StageWrite(benchmark::State& state) {
+  const std::string bytes = Stage().Filled();
+  const fs::path root = fs::temp_directory_path();
+  const std::string out =
+      (root / ("lemvara_bench_" + std::to_string(::getpid()) + ".docx")).string();
+  for (auto _ : state) {
+    if (state.range(0)) {
+      if (ReplaceFile(out, bytes)) state.SkipWithError("write failed");
+    } else {
+      const std::string temp = out + ".tmp";
+      const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fd < 0 || !WriteAll(fd, bytes) || ::close(fd) != 0 ||
+          ::rename(temp.c_str(), out.c_str()) != 0)
+        state.SkipWithError("write failed");
+    }
+  }
+  std::error_code ec;
+  fs::remove(out, ec);
+}
+BENCHMARK(BM_StageWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -102,6 +102,17 @@ std::uint64_t CountMarkup(std::string_view data) {
 bool IsXmlText(std::string_view data) {
   std::size_t i = 0;
   while (i < data.size()) {
+    // Eight characters at a time while they are printable ASCII, as nearly
+    // all of a part is.
+    while (i + 8 <= data.size()) {
+      std::uint64_t v;
+      std::memcpy(&v, data.data() + i, 8);
+      constexpr std::uint64_t kHigh = 0x8080808080808080u, kSpace = 0x2020202020202020u;
+      // No byte of 0x80 or more, then none below 0x20.
+      if ((v & kHigh) != 0 || ((v - kSpace) & ~v & kHigh) != 0) break;
+      i += 8;
+    }
+    if (i >= data.size()) break;
     const unsigned char c = static_cast<unsigned char>(data[i]);
     if (c < 0x80) {
       if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
@@ -121,16 +132,18 @@ bool IsXmlText(std::string_view data) {
 enum class TreeFault { kNone, kDepth, kText };
 
 // Checks every node of `doc` in one pass, without recursion: nesting no
-// deeper than `limit` levels, and names and values only of characters XML
-// allows (the parser takes bytes that are no UTF-8 as they come, and a
+// deeper than `limit` levels, and, when `text`, names and values only of
+// characters XML allows (the parser takes bytes that are no UTF-8 as they come, and a
 // character reference may stand for a forbidden character).
-TreeFault CheckTree(const pugi::xml_document& doc, int limit) {
+TreeFault CheckTree(const pugi::xml_document& doc, int limit, bool text) {
   int depth = 0;
   pugi::xml_node n = doc.first_child();
   while (n) {
-    if (!IsXmlText(n.name()) || !IsXmlText(n.value())) return TreeFault::kText;
-    for (pugi::xml_attribute a : n.attributes())
-      if (!IsXmlText(a.name()) || !IsXmlText(a.value())) return TreeFault::kText;
+    if (text) {
+      if (!IsXmlText(n.name()) || !IsXmlText(n.value())) return TreeFault::kText;
+      for (pugi::xml_attribute a : n.attributes())
+        if (!IsXmlText(a.name()) || !IsXmlText(a.value())) return TreeFault::kText;
+    }
     if (n.first_child()) {
       if (++depth >= limit) return TreeFault::kDepth;
       n = n.first_child();
@@ -278,6 +291,10 @@ class PackageLoader {
     if (xmlNodes_ > kMaxXmlNodes)
       Fail("XML dijelovi paketa zajedno imaju više od " + std::to_string(kMaxXmlNodes) +
            " elemenata");
+    // Text of allowed UTF-8 characters without character references gives
+    // only names and values of allowed characters: the tree need not be
+    // looked at for them.
+    const bool allowed = IsXmlText(data) && data.find("&#") == std::string::npos;
     pugi::xml_parse_result r = doc.load_buffer_inplace(data.data(), data.size(), kParseFlags);
     if (!r)
       Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
@@ -285,7 +302,7 @@ class PackageLoader {
     if (!doc.document_element()) Fail("dio " + name + " nema sadržaja");
     // Written back as read, such a part would be unreadable; nested deeper,
     // it would exhaust the stack of the walks over a story.
-    switch (CheckTree(doc, kMaxDepth)) {
+    switch (CheckTree(doc, kMaxDepth, !allowed)) {
       case TreeFault::kNone:
         break;
       case TreeFault::kText:

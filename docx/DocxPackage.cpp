@@ -631,6 +631,30 @@ bool ReadOrdinaryZip(std::string_view zip, std::vector<ZipEntry>& entries,
   return true;
 }
 
+// The thread's deflate stream, made once and reset for every part: making
+// one takes a quarter megabyte of fresh memory, which the system hands over
+// page by page, for every report anew. Nullptr when zlib has no memory.
+z_stream* DeflateStream() {
+  struct Stream {
+    z_stream z{};
+    bool ready = false;
+    ~Stream() {
+      if (ready) deflateEnd(&z);
+    }
+  };
+  thread_local Stream stream;
+  if (stream.ready) {
+    if (deflateReset(&stream.z) == Z_OK) return &stream.z;
+    deflateEnd(&stream.z);
+    stream.ready = false;
+  }
+  stream.z = z_stream{};
+  if (deflateInit2(&stream.z, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return nullptr;
+  stream.ready = true;
+  return &stream.z;
+}
+
 // A changed part as the XML writer hands it over, appended to `out` as the
 // data of its zip entry: stored while it stays below kStoredPartBytes,
 // else deflated as it comes, so the XML text is never held whole.
@@ -639,9 +663,6 @@ class PartWriter : public pugi::xml_writer {
   explicit PartWriter(std::string& out) : out_(out) {}
   PartWriter(const PartWriter&) = delete;
   PartWriter& operator=(const PartWriter&) = delete;
-  ~PartWriter() override {
-    if (deflating_) deflateEnd(&z_);
-  }
 
   void write(const void* data, std::size_t size) override {
     if (failed_) return;
@@ -654,7 +675,8 @@ class PartWriter : public pugi::xml_writer {
     }
     pending_.append(bytes, size);
     if (pending_.size() < kStoredPartBytes) return;
-    if (deflateInit2(&z_, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    z_ = DeflateStream();
+    if (!z_) {
       failed_ = true;
       return;
     }
@@ -680,26 +702,26 @@ class PartWriter : public pugi::xml_writer {
  private:
   void Deflate(const char* data, std::size_t size, int flush) {
     char buf[1 << 14];
-    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    z_.avail_in = static_cast<uInt>(size);
+    z_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z_->avail_in = static_cast<uInt>(size);
     for (;;) {
-      z_.next_out = reinterpret_cast<Bytef*>(buf);
-      z_.avail_out = sizeof buf;
-      const int r = deflate(&z_, flush);
-      out_.append(buf, sizeof buf - z_.avail_out);
+      z_->next_out = reinterpret_cast<Bytef*>(buf);
+      z_->avail_out = sizeof buf;
+      const int r = deflate(z_, flush);
+      out_.append(buf, sizeof buf - z_->avail_out);
       if (r == Z_STREAM_END) return;
       if (r != Z_OK && !(r == Z_BUF_ERROR && flush == Z_NO_FLUSH)) {
         failed_ = true;
         return;
       }
       // Room left over: all the input is taken.
-      if (flush == Z_NO_FLUSH && z_.avail_out != 0) return;
+      if (flush == Z_NO_FLUSH && z_->avail_out != 0) return;
     }
   }
 
   std::string& out_;
   std::string pending_;
-  z_stream z_{};
+  z_stream* z_ = nullptr;  // the thread's, while deflating
   bool deflating_ = false;
   bool failed_ = false;
   uLong crc_ = crc32_z(0, nullptr, 0);

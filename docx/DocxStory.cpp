@@ -426,6 +426,20 @@ void Story::EnsureIndexed() {
   while (bits < 18 && (std::size_t{1} << bits) < total / 16) ++bits;
   gramBits_ = bits;
   grams_.assign(std::size_t{1} << bits, {});
+  // Each list gets its room at once, counted first, instead of growing a
+  // few ids at a time.
+  std::vector<std::uint32_t> counts(grams_.size()), last(grams_.size(), ~0u);
+  for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) {
+    const std::string& text = paragraphs_[id].text;
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+      const std::uint32_t h = GramHash(text.data() + i);
+      if (last[h] != id) {
+        last[h] = id;
+        ++counts[h];
+      }
+    }
+  }
+  for (std::size_t h = 0; h < grams_.size(); ++h) grams_[h].reserve(counts[h]);
   for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) IndexGrams(id);
   indexed_ = true;
 }

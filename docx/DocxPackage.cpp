@@ -547,9 +547,9 @@ void Package::SetCoreProperty(std::string_view name, const std::string& value) {
 constexpr std::size_t kStoredPartBytes = 4096;
 
 // Deflate level of a changed part. Level 1 takes the least time on the
-// report's main part (180 KB of XML: 0.4 ms, level 6 three times as long,
-// level 9 nine times, see word_bench's BM_DeflateLevel) and gives a file
-// about a fifth larger than level 9; Word and LibreOffice read any level.
+// filled report's main part (184 KB of XML: 0.4 ms to 16 KB; level 6 three
+// times as long for 13 KB, level 9 eight times for 12 KB; word_bench's
+// BM_DeflateLevel); Word and LibreOffice read any level.
 constexpr int kDeflateLevel = 1;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -170,5 +172,46 @@ void BM_StageWrite(benchmark::State& state) {
   fs::remove(out, ec);
 }
 BENCHMARK(BM_StageWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The filled report's main part deflated at each level 1 to 9, as the
+// package writer deflates a changed part (raw stream, 32 KiB window, the
+// default memory level); the counter is the compressed size.
+void BM_DeflateLevel(benchmark::State& state) {
+  const std::string filled = Stage().Filled();
+  std::string xml;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(filled.data(), filled.size(), 0, &error);
+  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
+  zip_error_fini(&error);
+  if (zip_file_t* f = za ? zip_fopen(za, "word/document.xml", 0) : nullptr) {
+    char buf[1 << 16];
+    for (zip_int64_t n; (n = zip_fread(f, buf, sizeof buf)) > 0;)
+      xml.append(buf, static_cast<std::size_t>(n));
+    zip_fclose(f);
+  }
+  if (za) zip_discard(za);
+  if (xml.empty()) {
+    state.SkipWithError("no main part");
+    return;
+  }
+  const int level = static_cast<int>(state.range(0));
+  std::string out(compressBound(static_cast<uLong>(xml.size())), '\0');
+  uLong size = 0;
+  for (auto _ : state) {
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(xml.data());
+    z.avail_in = static_cast<uInt>(xml.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    size = z.total_out;
+    deflateEnd(&z);
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+  state.counters["of"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_DeflateLevel)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

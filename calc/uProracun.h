@@ -16,6 +16,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "uDjelovanja.h"
 #include "uMaterijali.h"
@@ -69,6 +71,22 @@ inline constexpr TTekstProjekta TekstoviProjekta[] = {
 // clang-format on
 static_assert(OpisujeSve<TProjekt>(TekstoviProjekta), "every text of TProjekt, each once");
 
+struct TUlaz;
+
+// A member that a key of an input file sets: one of TUlaz or of its site data.
+using TClanDatoteke = std::variant<double TUlaz::*, int TUlaz::*, bool TUlaz::*,
+                                   double TDjelovanja::*, int TDjelovanja::*, bool TDjelovanja::*>;
+
+// A key of an input file whose value could not be read (not a number, not a
+// whole number, no class the program knows), so that its member kept its
+// default.
+struct TNeprocitanKljuc {
+  std::string Kljuc;   // as the file spells it: ASCII, letter case as written
+  TClanDatoteke Clan;  // the member that kept its default
+
+  bool operator==(const TNeprocitanKljuc&) const = default;
+};
+
 // Everything the user decides about one purlin. A default-constructed TUlaz
 // is the default input.
 struct TUlaz {
@@ -109,6 +127,11 @@ struct TUlaz {
   TProjekt Projekt;        // project data for the reports; not calculated with
   TDjelovanja Djelovanja;  // site data of the loads derived from it; a switch on makes the
                            // calculation take s, ψ of snow, w+ and w− from it (uDjelovanja.h)
+  // No input: the keys of the input file this was read from whose values
+  // could not be read, in the file's order, so that the warnings can name them.
+  // Files, JSON and the input mark leave it out, as no table names it; empty
+  // for an input from anywhere else.
+  std::vector<TNeprocitanKljuc> Neprocitani;
 };
 
 // One number input of TUlaz as input files, JSON and the report see it.
@@ -180,9 +203,12 @@ inline constexpr TOstaliClanUlaza OstaliClanoviUlaza[] = {
     {"Djelovanja",        &TUlaz::Djelovanja},
 };
 // clang-format on
-static_assert(BrojClanova<TUlaz>() == std::size(BrojeviUlaza) + std::size(OstaliClanoviUlaza) &&
+// The one member of TUlaz that is no input, and so in neither table.
+inline constexpr std::size_t BrojClanovaIzvanTablica = 1;  // Neprocitani
+static_assert(BrojClanova<TUlaz>() == std::size(BrojeviUlaza) + std::size(OstaliClanoviUlaza) +
+                                          BrojClanovaIzvanTablica &&
                   SviRazliciti(BrojeviUlaza) && SviRazliciti(OstaliClanoviUlaza),
-              "every member of TUlaz in BrojeviUlaza or OstaliClanoviUlaza, each once");
+              "every input of TUlaz in BrojeviUlaza or OstaliClanoviUlaza, each once");
 
 // The default of a number input: its member initialiser.
 inline double ZadanaVrijednost(const TBrojUlaza& b) { return TUlaz{}.*b.Clan; }

@@ -178,16 +178,30 @@ std::optional<Parovi> ParoviSekcije(std::string_view tekst, std::string_view sek
   return parovi;
 }
 
-// The value of `kljuc` by the reading rules, or nothing when the key is absent.
-std::optional<std::string_view> Vrijednost(const Parovi& parovi, std::string_view kljuc) {
-  for (const auto& [k, v] : parovi) {
+// One key of a section as the reading rules take it.
+struct TUnos {
+  std::size_t Mjesto;           // its line's place among the section's keys
+  std::string_view Kljuc;       // as the file spells it
+  std::string_view Vrijednost;  // by the reading rules
+};
+
+// The first occurrence of `kljuc`, or nothing when the key is absent.
+std::optional<TUnos> Unos(const Parovi& parovi, std::string_view kljuc) {
+  for (std::size_t i = 0; i < parovi.size(); ++i) {
+    const auto& [k, v] = parovi[i];
     if (!JednakoBezVelicine(k, kljuc)) continue;
     std::string_view t = v;
     if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) {
       t = t.substr(1, t.size() - 2);
     }
-    return Utf8Prefix(t, kNajviseZnakova);
+    return TUnos{i, k, Utf8Prefix(t, kNajviseZnakova)};
   }
+  return std::nullopt;
+}
+
+// The value of `kljuc` by the reading rules, or nothing when the key is absent.
+std::optional<std::string_view> Vrijednost(const Parovi& parovi, std::string_view kljuc) {
+  if (auto u = Unos(parovi, kljuc)) return u->Vrijednost;
   return std::nullopt;
 }
 
@@ -264,6 +278,47 @@ constexpr std::pair<std::string_view, double TUlaz::*> kPsi1Pozara[] = {
     {"Psi1W", &TUlaz::Psi1W},
 };
 
+// A number by the reading rules, or nothing.
+std::optional<double> Broj(std::string_view t) {
+  double v = 0;
+  return TekstUBroj(t, v) ? std::optional(v) : std::nullopt;
+}
+
+// A class by its name, or nothing when no class has it.
+std::optional<int> Klasa(std::string_view t) {
+  const int i = IndeksKlase(t);
+  return i >= 0 ? std::optional(i) : std::nullopt;
+}
+
+// Reads the values of one section's keys and keeps those it cannot read,
+// each with the member that keeps its default.
+class TCitac {
+ public:
+  explicit TCitac(const Parovi& parovi) : parovi_(parovi) {}
+
+  // The value of `kljuc` as `citaj` reads it; nothing when the key is absent
+  // or `citaj` gives nothing, which is kept with `clan`.
+  template <class Citaj>
+  auto operator()(std::string_view kljuc, TClanDatoteke clan, Citaj citaj) {
+    decltype(citaj(std::string_view())) r;
+    if (const auto unos = Unos(parovi_, kljuc)) {
+      r = citaj(unos->Vrijednost);
+      if (!r) neprocitani_.push_back({unos->Mjesto, {std::string(unos->Kljuc), clan}});
+    }
+    return r;
+  }
+
+  // Appends to `u` the keys that could not be read, in the file's order.
+  void Dodaj(std::vector<TNeprocitanKljuc>& u) {
+    std::ranges::sort(neprocitani_, {}, &std::pair<std::size_t, TNeprocitanKljuc>::first);
+    for (auto& [mjesto, k] : neprocitani_) u.push_back(std::move(k));
+  }
+
+ private:
+  const Parovi& parovi_;
+  std::vector<std::pair<std::size_t, TNeprocitanKljuc>> neprocitani_;
+};
+
 // The input held in the UTF-8 text of an input file; nothing when the text
 // has no section [Lemvara].
 std::optional<TUlaz> UlazIzTeksta(std::string_view tekst) {
@@ -271,33 +326,38 @@ std::optional<TUlaz> UlazIzTeksta(std::string_view tekst) {
   if (!sekcija) return std::nullopt;
   const Parovi& parovi = *sekcija;
   TUlaz u;  // what cannot be read keeps its default
+  TCitac citaj(parovi);
 
   if (auto v = Vrijednost(parovi, "Naslov")) u.Naslov = std::string(*v);
-  if (auto v = Vrijednost(parovi, "Klasa")) {
-    const int i = IndeksKlase(*v);
-    if (i >= 0) u.Klasa = i;
+  if (auto i = citaj("Klasa", &TUlaz::Klasa, Klasa)) u.Klasa = *i;
+  if (auto i = citaj("KlasaUporabe", &TUlaz::KlasaUporabe, CijeliBroj)) {
+    u.KlasaUporabe = std::clamp(*i, 1, 3);
   }
-  const auto cijeli = [&](std::string_view kljuc) -> std::optional<int> {
-    const auto v = Vrijednost(parovi, kljuc);
-    return v ? CijeliBroj(*v) : std::nullopt;
-  };
-  if (auto i = cijeli("KlasaUporabe")) u.KlasaUporabe = std::clamp(*i, 1, 3);
-  if (auto i = cijeli("TrajSnijeg")) u.TrajSnijeg = std::clamp(*i, 0, BrojTrajanja - 1);
-  if (auto i = cijeli("TrajVjetar")) u.TrajVjetar = std::clamp(*i, 0, BrojTrajanja - 1);
-  if (auto i = cijeli("VlastitaTezina")) u.VlastitaTezina = *i != 0;
-  if (auto i = cijeli("GornjiRubPridrzan")) u.GornjiRubPridrzan = *i != 0;
+  if (auto i = citaj("TrajSnijeg", &TUlaz::TrajSnijeg, CijeliBroj)) {
+    u.TrajSnijeg = std::clamp(*i, 0, BrojTrajanja - 1);
+  }
+  if (auto i = citaj("TrajVjetar", &TUlaz::TrajVjetar, CijeliBroj)) {
+    u.TrajVjetar = std::clamp(*i, 0, BrojTrajanja - 1);
+  }
+  if (auto i = citaj("VlastitaTezina", &TUlaz::VlastitaTezina, CijeliBroj)) {
+    u.VlastitaTezina = *i != 0;
+  }
+  if (auto i = citaj("GornjiRubPridrzan", &TUlaz::GornjiRubPridrzan, CijeliBroj)) {
+    u.GornjiRubPridrzan = *i != 0;
+  }
   for (const TBrojUlaza& b : BrojeviUlaza) {
     if (b.RedDatoteke < 0) continue;  // not stored, so a hand-written key is ignored too
-    if (auto v = Vrijednost(parovi, b.Kljuc)) u.*b.Clan = TekstUBrojIliZadano(*v, u.*b.Clan);
+    if (auto v = citaj(b.Kljuc, b.Clan, Broj)) u.*b.Clan = *v;
   }
   // The fire check's values are kept as written: one the calculation does not
   // know is refused there with its message, never silently dropped.
-  if (auto i = cijeli("Pozar")) u.Pozar = *i;
-  if (auto i = cijeli("StranePozara")) u.StranePozara = *i;
-  if (auto i = cijeli("PsiPozara")) u.PsiPozara = *i;
+  if (auto i = citaj("Pozar", &TUlaz::Pozar, CijeliBroj)) u.Pozar = *i;
+  if (auto i = citaj("StranePozara", &TUlaz::StranePozara, CijeliBroj)) u.StranePozara = *i;
+  if (auto i = citaj("PsiPozara", &TUlaz::PsiPozara, CijeliBroj)) u.PsiPozara = *i;
   for (const auto& [kljuc, clan] : kPsi1Pozara) {
-    if (auto v = Vrijednost(parovi, kljuc)) u.*clan = TekstUBrojIliZadano(*v, u.*clan);
+    if (auto v = citaj(kljuc, clan, Broj)) u.*clan = *v;
   }
+  citaj.Dodaj(u.Neprocitani);
   const Parovi projekt = ParoviSekcije(tekst, SekcijaProjekta).value_or(Parovi{});
   for (const TTekstProjekta& t : TekstoviProjekta) {
     if (auto v = Vrijednost(projekt, t.Kljuc)) u.Projekt.*t.Clan = std::string(*v);
@@ -306,16 +366,18 @@ std::optional<TUlaz> UlazIzTeksta(std::string_view tekst) {
   // category it does not know instead of quietly taking another one.
   if (const auto djelovanja = ParoviSekcije(tekst, SekcijaDjelovanja)) {
     TDjelovanja& d = u.Djelovanja;
-    const auto cijeliIz = [&](std::string_view kljuc) -> std::optional<int> {
-      const auto v = Vrijednost(*djelovanja, kljuc);
-      return v ? CijeliBroj(*v) : std::nullopt;
-    };
-    if (auto i = cijeliIz("SnijegIzveden")) d.SnijegIzveden = *i != 0;
-    if (auto i = cijeliIz("VjetarIzveden")) d.VjetarIzveden = *i != 0;
-    if (auto i = cijeliIz("Teren")) d.Teren = *i;
-    for (const TBrojDjelovanja& b : BrojeviDjelovanja) {
-      if (auto v = Vrijednost(*djelovanja, b.Kljuc)) d.*b.Clan = TekstUBrojIliZadano(*v, d.*b.Clan);
+    TCitac citajIz(*djelovanja);
+    if (auto i = citajIz("SnijegIzveden", &TDjelovanja::SnijegIzveden, CijeliBroj)) {
+      d.SnijegIzveden = *i != 0;
     }
+    if (auto i = citajIz("VjetarIzveden", &TDjelovanja::VjetarIzveden, CijeliBroj)) {
+      d.VjetarIzveden = *i != 0;
+    }
+    if (auto i = citajIz("Teren", &TDjelovanja::Teren, CijeliBroj)) d.Teren = *i;
+    for (const TBrojDjelovanja& b : BrojeviDjelovanja) {
+      if (auto v = citajIz(b.Kljuc, b.Clan, Broj)) d.*b.Clan = *v;
+    }
+    citajIz.Dodaj(u.Neprocitani);
   }
   return u;
 }

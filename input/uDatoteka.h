@@ -25,7 +25,8 @@
 // integers take a sign and a hexadecimal prefix ("0x", "$"); service class
 // and duration indexes are forced into their ranges; the class is matched by
 // name. Whatever cannot be read keeps its default (a default-constructed
-// TUlaz). The number keys and their line positions are those of BrojeviUlaza.
+// TUlaz), and its key is named in TUlaz::Neprocitani, which the warnings
+// report. The number keys and their line positions are those of BrojeviUlaza.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "uDatoteka.h"
 
 namespace lemvara {
 
@@ -86,6 +91,73 @@ constexpr TJedinica kJedinice[] = {
 };
 // clang-format on
 
+// The record that holds the member a pointer of type M points to.
+template <class M>
+struct TZapisClana;
+template <class T, class Z>
+struct TZapisClana<T Z::*> {
+  using Zapis = Z;
+};
+
+// The unit of a number, UTF-8, from its table; empty when it has none.
+std::string_view JedinicaClana(double TUlaz::*clan) {
+  for (const TBrojUlaza& b : BrojeviUlaza) {
+    if (b.Clan == clan) return b.Jedinica;
+  }
+  return {};
+}
+std::string_view JedinicaClana(double TDjelovanja::*clan) {
+  for (const TBrojDjelovanja& b : BrojeviDjelovanja) {
+    if (b.Clan == clan) return b.Jedinica;
+  }
+  return {};
+}
+
+// The warning for the input file's key `k`, whose value could not be read;
+// nothing once its member holds another value than the default that stood
+// in for it (typed since, or derived), since the warning no longer holds.
+std::optional<std::string> NeprocitanKljuc(const TUlaz& u, const TNeprocitanKljuc& k,
+                                           const TSimboli& simboli) {
+  return std::visit(
+      [&](auto clan) -> std::optional<std::string> {
+        using Z = typename TZapisClana<decltype(clan)>::Zapis;
+        constexpr bool uLemvari = std::is_same_v<Z, TUlaz>;
+        const Z zadani{};
+        const auto zadano = zadani.*clan;
+        const Z* zapis = nullptr;
+        if constexpr (uLemvari) {
+          zapis = &u;
+        } else {
+          zapis = &u.Djelovanja;
+        }
+        if (zapis->*clan != zadano) return std::nullopt;
+
+        std::string t =
+            "Vrijednost ključa " + k.Kljuc +
+            (uLemvari ? std::string(" u ulaznoj datoteci")
+                      : " u odjeljku [" + std::string(SekcijaDjelovanja) + "] ulazne datoteke");
+        using V = std::remove_cvref_t<decltype(zadano)>;
+        if constexpr (std::is_same_v<V, double>) {
+          const std::string_view jedinica = JedinicaClana(clan);
+          t += " nije broj; uzeta je zadana vrijednost " + Broj(zadano, simboli) +
+               (jedinica.empty() || jedinica == "°" ? "" : " ") + std::string(jedinica);
+        } else if constexpr (std::is_same_v<V, bool>) {
+          t += std::string(" nije cijeli broj; uzeta je zadana vrijednost ") + (zadano ? "1" : "0");
+        } else {
+          bool klasa = false;
+          if constexpr (uLemvari) klasa = clan == &TUlaz::Klasa;
+          if (klasa && zadano >= 0 && zadano < BrojKlasa) {
+            t += " nije razred čvrstoće koji program poznaje; uzet je zadani razred " +
+                 TablicaMaterijala[static_cast<std::size_t>(zadano)].Naziv;
+          } else {
+            t += " nije cijeli broj; uzeta je zadana vrijednost " + std::to_string(zadano);
+          }
+        }
+        return t + ".";
+      },
+      k.Clan);
+}
+
 }  // namespace
 
 std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
@@ -94,6 +166,12 @@ std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
     upozorenja.push_back({pravilo, std::move(tekst)});
   };
   const auto b = [&](double x) { return Broj(x, simboli); };
+
+  // What the input file held in vain comes first: the later warnings are
+  // about the values that stand in its place.
+  for (const TNeprocitanKljuc& k : u.Neprocitani) {
+    if (auto t = NeprocitanKljuc(u, k, simboli)) dodaj("NeprocitanKljuc", *std::move(t));
+  }
 
   if (u.Klasa >= 0 && u.Klasa < BrojKlasa) {
     const TMaterijal& m = TablicaMaterijala[u.Klasa];

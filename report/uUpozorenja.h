@@ -21,6 +21,10 @@ struct TUpozorenje {
 
 // The warnings for `u`, in a fixed rule order; empty when there are none.
 // The rules, by Pravilo:
+//   "NeprocitanKljuc"  one for each key of u.Neprocitani whose member still
+//                 holds its default: the key as the file spells it (with its
+//                 section when not [Lemvara]) and the default taken in its
+//                 place; no clause;
 //   "kc90"        k_c,90 above 1,5 (solid), 1,75 (glued laminated, bearing
 //                 length ≤ 400 mm) or 1,0 (glued laminated, longer bearing),
 //                 EN 1995-1-1 6.1.5(4), the last with 6.1.5(2);

@@ -416,6 +416,7 @@ void TFormGlavna::PrikaziUlaz(const TUlaz& ulaz) {
   obrazac_->Prikazi(prikazan);
   projekt_ = ulaz.Projekt;
   djelovanja_ = ulaz.Djelovanja;
+  neprocitani_ = ulaz.Neprocitani;
   PrikaziIzvedeno();
   --punjenje_;
   RezultatAktualan = false;
@@ -454,6 +455,7 @@ bool TFormGlavna::ProcitajUlaz(TUlaz& ulaz) {
   }
   ulaz.Projekt = projekt_;
   ulaz.Djelovanja = djelovanja_;
+  ulaz.Neprocitani = neprocitani_;
   PrimijeniDjelovanja(ulaz);
   const std::string upozorenje = IspraviOdizanje(ulaz, simboli_.decimalni);
   if (!upozorenje.empty()) {

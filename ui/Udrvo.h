@@ -221,6 +221,9 @@ class TFormGlavna : public QMainWindow {
   // Likewise the site data of derived loads, which the dialog "Opterećenja"
   // edits; while a switch is on, the boxes of what it derives are read-only.
   TDjelovanja djelovanja_;
+  // Likewise the keys of the opened file whose values could not be read, for
+  // the warnings while their boxes keep the defaults; PrikaziUlaz replaces it.
+  std::vector<TNeprocitanKljuc> neprocitani_;
   // The input file last opened or saved; empty after New and at start.
   QString datoteka_;
   // The folder a report was last saved in during this run; empty: none.

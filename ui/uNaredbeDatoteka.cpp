@@ -11,6 +11,7 @@
 #include "uKontrole.h"
 #include "uStranicaRezultata.h"
 #include "uUlaznaStranica.h"
+#include "uUpozorenja.h"
 
 namespace lemvara {
 
@@ -76,6 +77,20 @@ bool TFormGlavna::OtvoriDatoteku(const QString& putanja) {
     PageControl1->setCurrentWidget(Lemvara);
     Lemvara->Panel(2)->setText(U8("Učitano: ") + QFileInfo(putanja).fileName());
     procitano = true;
+    // Said at once, while the defaults in their place can still be
+    // corrected before the file is saved over with them.
+    TUlaz prikazan = u;
+    PrimijeniDjelovanja(prikazan);
+    QString neprocitano;
+    for (const TUpozorenje& w : Upozorenja(prikazan, simboli_)) {
+      if (w.Pravilo == "NeprocitanKljuc")
+        neprocitano += U8("\n– ") + QString::fromStdString(w.Tekst);
+    }
+    if (!neprocitano.isEmpty()) {
+      Poruka(TVrstaPoruke::Upozorenje, U8("U datoteci „") + QFileInfo(putanja).fileName() +
+                                           U8("“ neke vrijednosti nije moguće pročitati:") +
+                                           neprocitano);
+    }
   });
   return procitano;
 }

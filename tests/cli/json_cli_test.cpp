@@ -107,9 +107,8 @@ TEST(JsonKomandneLinije, EveryTableMemberReadsBackInTableOrder) {
   ASSERT_EQ(std::count(i.izlaz.begin(), i.izlaz.end(), '\n'), 1);
   const Json j = Json::parse(i.izlaz);
 
-  EXPECT_EQ(Kljucevi(j),
-            (std::vector<std::string>{"Datoteka", "Ulaz", "Rezultat", "Pozar", "Reakcije",
-                                      "Upozorenja"}));
+  EXPECT_EQ(Kljucevi(j), (std::vector<std::string>{"Datoteka", "Ulaz", "Rezultat", "Pozar",
+                                                   "Reakcije", "Upozorenja"}));
   EXPECT_EQ(j["Datoteka"], "(standardni ulaz)");
   OcekujZapis(j["Rezultat"], p.Rezultat, ClanoviRezultata, "Rezultat");
   OcekujZapis(j["Pozar"], ProracunajPozar(u, p.Rezultat), KljuceviPozara, "Pozar");
@@ -314,6 +313,51 @@ TEST(JsonDjelovanja, DerivedLoadsTheirValuesAndTheCorrections) {
   // Nothing derived: no object.
   EXPECT_FALSE(
       Json::parse(Pokreni({"--json", "-"}, SadrzajUlaza(TUlaz{})).izlaz).contains("Djelovanja"));
+}
+
+}  // namespace
+
+namespace {
+
+// The value of the field `ime` in the --fields listing `polja`.
+std::string Polje(const std::string& polja, const std::string& ime) {
+  const std::size_t p = polja.find("\n" + ime + "=");
+  if (p == std::string::npos) return {};
+  const std::size_t pocetak = p + ime.size() + 2;
+  return polja.substr(pocetak, polja.find('\n', pocetak) - pocetak);
+}
+
+// A value of a file that cannot be read is said wherever warnings go: first
+// among the JSON's "Upozorenja", on standard error beside the text report,
+// in the report's "Napomene"; the input mark stays that of the defaults.
+TEST(JsonKomandneLinije, AValueThatCannotBeReadIsAWarningEverywhere) {
+  const std::string datoteka = "[Lemvara]\r\nL=nan\r\nKlasa=C23\r\nPsi0W=0,75\r\n";
+  const std::string l =
+      "Vrijednost ključa L u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 320 cm.";
+  const std::string klasa =
+      "Vrijednost ključa Klasa u ulaznoj datoteci nije razred čvrstoće koji program poznaje; uzet "
+      "je zadani razred C24.";
+
+  const Izlaz j = Pokreni({"--json", "-"}, datoteka);
+  ASSERT_EQ(j.status, 0) << j.greske;
+  const Json w = Json::parse(j.izlaz)["Upozorenja"];
+  ASSERT_EQ(w.size(), 3u) << w.dump();
+  EXPECT_EQ(w[0], l);
+  EXPECT_EQ(w[1], klasa);
+  EXPECT_EQ(w[2].get<std::string>().substr(0, 37), "Koeficijent kombinacije ψ0 za vjetar");
+
+  const Izlaz t = Pokreni({"-"}, datoteka);
+  ASSERT_EQ(t.status, 0) << t.greske;
+  EXPECT_NE(t.greske.find("(standardni ulaz): Upozorenje: " + l + "\n"), std::string::npos)
+      << t.greske;
+
+  const Izlaz p = Pokreni({"--fields", "-"}, datoteka);
+  ASSERT_EQ(p.status, 0) << p.greske;
+  const std::string napomena = "– " + l + "\v\v";
+  EXPECT_EQ(Polje(p.izlaz, "napomene").substr(0, napomena.size()), napomena);
+  const std::string zadano = Pokreni({"--fields", "-"}, "[Lemvara]\r\nPsi0W=0.75\r\n").izlaz;
+  EXPECT_EQ(Polje(p.izlaz, "oznakaUlaza"), Polje(zadano, "oznakaUlaza"));
+  EXPECT_FALSE(Polje(zadano, "oznakaUlaza").empty());
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ using namespace std::string_literals;
 
 namespace fs = std::filesystem;
 
+namespace lemvara {
+
+// Failures name the key and which member it is.
+void PrintTo(const TNeprocitanKljuc& k, std::ostream* os) {
+  *os << k.Kljuc << " (member " << k.Clan.index() << ')';
+}
+
+}  // namespace lemvara
+
 namespace {
 
 TUlaz Zadani() {
@@ -257,6 +266,72 @@ TEST(UlazIzSadrzaja, HandEditedFiles) {
     TUlaz ocekivano = Zadani();
     s.promjena(ocekivano);
     EXPECT_EQ(Polja(UlazIzSadrzaja(s.datoteka)), Polja(ocekivano));
+  }
+}
+
+// A value that cannot be read keeps its member's default, as ever, and its
+// key is named, spelled as in the file, with that member; a value that can
+// be read (a comma, a value too small for a double, one forced into its
+// range) names nothing, nor does an absent key or one the file never holds.
+TEST(UlazIzSadrzaja, UnreadableValuesNameTheirKeyAndMember) {
+  using N = std::vector<TNeprocitanKljuc>;
+  const std::function<void(TUlaz&)> nista = [](TUlaz&) {};
+  struct Slucaj {
+    std::string datoteka;
+    std::function<void(TUlaz&)> promjena;  // what is read, on the defaults
+    N neprocitani;
+  };
+  // clang-format off
+  const Slucaj slucajevi[] = {
+      {"[Lemvara]\nL=nan",                 nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=NaN",                 nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=inf",                 nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=-Infinity",           nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=abc",                 nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=",                    nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL",                     nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=\"\"",                nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=1e999",               nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=-1e999",              nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=0x10",                nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=4 5",                 nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=4,5,6",               nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nl=nan",                 nista, {{"l", &TUlaz::L}}},
+      {"[Lemvara]\nL=4,5",                 [](TUlaz& u) { u.L = 4.5; }, {}},
+      {"[Lemvara]\nL=4.5",                 [](TUlaz& u) { u.L = 4.5; }, {}},
+      {"[Lemvara]\nL=1e-999",              [](TUlaz& u) { u.L = 0; }, {}},
+      {"[Lemvara]\nL=x\nL=400",            nista, {{"L", &TUlaz::L}}},
+      {"[Lemvara]\nL=400\nL=x",            [](TUlaz& u) { u.L = 400; }, {}},
+      {"[Lemvara]\nGamaG=abc",             nista, {}},
+      {"[Lemvara]\nPsi1W=nan",             nista, {{"Psi1W", &TUlaz::Psi1W}}},
+      {"[Lemvara]\nKlasaUporabe=2.0",      nista, {{"KlasaUporabe", &TUlaz::KlasaUporabe}}},
+      {"[Lemvara]\nKlasaUporabe=7",        [](TUlaz& u) { u.KlasaUporabe = 3; }, {}},
+      {"[Lemvara]\nTrajVjetar=99999999999", nista, {{"TrajVjetar", &TUlaz::TrajVjetar}}},
+      {"[Lemvara]\nKlasa=C23",             nista, {{"Klasa", &TUlaz::Klasa}}},
+      {"[Lemvara]\nKlasa=",                nista, {{"Klasa", &TUlaz::Klasa}}},
+      {"[Lemvara]\nVlastitaTezina=true",   nista, {{"VlastitaTezina", &TUlaz::VlastitaTezina}}},
+      {"[Lemvara]\nPozar=trideset",        nista, {{"Pozar", &TUlaz::Pozar}}},
+      {"[Lemvara]\nNaslov=\n[Projekt]\nZOP=", [](TUlaz& u) { u.Naslov = ""; }, {}},
+      {"[Lemvara]\n[Djelovanja]\nsk=nan\nTeren=III\nSnijegIzveden=da",
+       nista, {{"sk", &TDjelovanja::sk}, {"Teren", &TDjelovanja::Teren},
+               {"SnijegIzveden", &TDjelovanja::SnijegIzveden}}},
+      // In the file's order, the section [Lemvara] first.
+      {"[Djelovanja]\nvb0=x\n[Lemvara]\nh=abc\nb=\nKlasa=C23\nGAMAM=1,25\nTrajSnijeg=x",
+       [](TUlaz& u) { u.GamaM = 1.25; },
+       {{"h", &TUlaz::h}, {"b", &TUlaz::b}, {"Klasa", &TUlaz::Klasa},
+        {"TrajSnijeg", &TUlaz::TrajSnijeg}, {"vb0", &TDjelovanja::vb0}}},
+      {SadrzajUlaza(Zadani()),              nista, {}},
+  };
+  // clang-format on
+  for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.datoteka);
+    TUlaz ocekivano = Zadani();
+    s.promjena(ocekivano);
+    const TUlaz u = UlazIzSadrzaja(s.datoteka);
+    EXPECT_EQ(Polja(u), Polja(ocekivano));
+    EXPECT_EQ(u.Neprocitani, s.neprocitani);
+    // The list is no input: saved, the file holds the defaults in its place.
+    EXPECT_EQ(SadrzajUlaza(u), SadrzajUlaza(ocekivano));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "uOznaka.h"
 #include "uUpozorenja.h"
 
 using namespace lemvara;
@@ -244,6 +245,61 @@ TEST(Upozorenja, TinyValuesKeepTheirSignAndDigits) {
         << c.s << ": " << w[0].Tekst;
     EXPECT_LT(w[0].Tekst.size(), 160u) << c.s;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A value of an input file that could not be read is named first, with the
+// default that stands in for it in the user's symbols and its unit, while the
+// member still holds that default; the input's mark does not see the list.
+TEST(Upozorenja, KeysThatCouldNotBeReadNameTheDefaultTaken) {
+  TUlaz u;
+  u.Neprocitani = {{"l", &TUlaz::L},
+                   {"alfa", &TUlaz::alfa},
+                   {"GamaM", &TUlaz::GamaM},
+                   {"Klasa", &TUlaz::Klasa},
+                   {"TrajSnijeg", &TUlaz::TrajSnijeg},
+                   {"VlastitaTezina", &TUlaz::VlastitaTezina},
+                   {"sk", &TDjelovanja::sk},
+                   {"Teren", &TDjelovanja::Teren},
+                   {"b", &TUlaz::b}};
+  u.b = 15;        // typed since: its warning no longer holds
+  u.Psi0W = 0.75;  // a warning of the input's own, after them
+  const std::vector<TUpozorenje> w = Upozorenja(u, TSimboli{",", "."});
+  std::vector<std::string> tekstovi;
+  for (const TUpozorenje& x : w) {
+    if (x.Pravilo == "NeprocitanKljuc") tekstovi.push_back(x.Tekst);
+  }
+  const std::vector<std::string> ocekivano = {
+      "Vrijednost ključa l u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 320 cm.",
+      "Vrijednost ključa alfa u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 26,6°.",
+      "Vrijednost ključa GamaM u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 1,3.",
+      "Vrijednost ključa Klasa u ulaznoj datoteci nije razred čvrstoće koji program poznaje; uzet "
+      "je zadani razred C24.",
+      "Vrijednost ključa TrajSnijeg u ulaznoj datoteci nije cijeli broj; uzeta je zadana "
+      "vrijednost 3.",
+      "Vrijednost ključa VlastitaTezina u ulaznoj datoteci nije cijeli broj; uzeta je zadana "
+      "vrijednost 1.",
+      "Vrijednost ključa sk u odjeljku [Djelovanja] ulazne datoteke nije broj; uzeta je zadana "
+      "vrijednost 0 kN/m².",
+      "Vrijednost ključa Teren u odjeljku [Djelovanja] ulazne datoteke nije cijeli broj; uzeta je "
+      "zadana vrijednost 2.",
+  };
+  EXPECT_EQ(tekstovi, ocekivano);
+  ASSERT_EQ(w.size(), ocekivano.size() + 1);
+  EXPECT_EQ(w.back().Pravilo, "Psi0W");
+
+  // Another value, typed or derived, ends the warning.
+  TUlaz izveden;
+  izveden.Neprocitani = {{"s", &TUlaz::s}, {"sk", &TDjelovanja::sk}};
+  IzvedeniSnijeg(izveden);
+  EXPECT_EQ(Pravila(izveden), std::vector<std::string_view>{});
+
+  TUlaz neprocitan;
+  neprocitan.Neprocitani = {{"L", &TUlaz::L}};
+  EXPECT_EQ(KanonskiUlaz(neprocitan), "");  // the default input's
 }
 
 }  // namespace

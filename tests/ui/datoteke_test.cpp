@@ -162,10 +162,35 @@ TEST_F(DatotekeTest, HandEditedFileOpensWithDefaultsForWhatCannotBeRead) {
   dijalozi.odgovori = {Put("rucno.lmv")};
   Odbaci();
   Pokreni("Close1");
-  EXPECT_TRUE(dijalozi.poruke.empty());
   EXPECT_EQ(Kontrole(), ocekivano);
   EXPECT_EQ(prozor->TrenutniUlaz().b, 12.5);
   EXPECT_EQ(Paneli()[2], QString::fromUtf8("Učitano: rucno.lmv"));
+
+  // What could not be read is said on opening, and stays among the
+  // result's warnings while its box holds the default.
+  const QString h = QString::fromUtf8(
+      "Vrijednost ključa h u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 14 cm.");
+  const QString klasa = QString::fromUtf8(
+      "Vrijednost ključa Klasa u ulaznoj datoteci nije razred čvrstoće koji program poznaje; uzet "
+      "je zadani razred C24.");
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].vrsta, TVrstaPoruke::Upozorenje);
+  EXPECT_EQ(
+      dijalozi.poruke[0].tekst,
+      QString::fromUtf8("U datoteci „rucno.lmv“ neke vrijednosti nije moguće pročitati:\n– ") + h +
+          QString::fromUtf8("\n– ") + klasa);
+  auto* upozorenja = K<QLabel>("lblUpozorenja");
+  Tipka(Qt::Key_F9);
+  EXPECT_TRUE(upozorenja->text().contains(h)) << upozorenja->text().toStdString();
+  EXPECT_TRUE(upozorenja->text().contains(klasa));
+  Upisi("Edit3", "20");
+  Tipka(Qt::Key_F9);
+  EXPECT_FALSE(upozorenja->text().contains(QString::fromUtf8("ključa h")));
+  EXPECT_TRUE(upozorenja->text().contains(klasa));
+  // New forgets the file.
+  Novi();
+  Tipka(Qt::Key_F9);
+  EXPECT_FALSE(upozorenja->text().contains(klasa));
 }
 
 TEST_F(DatotekeTest, OpeningWhileAResultIsCurrentMarksItOnlyWhenAControlChanges) {

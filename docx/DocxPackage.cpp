@@ -584,7 +584,7 @@ struct ZipEntry {
 // archive's comment. False when the archive is anything but an ordinary
 // one: split over disks, in the 64-bit format, with encrypted entries (whose
 // check may depend on the header flags), or with records that do not add
-// up; libzip writes such a package.
+// up or overlap; libzip writes such a package.
 bool ReadOrdinaryZip(std::string_view zip, std::vector<ZipEntry>& entries,
                      std::string_view& comment) {
   constexpr std::size_t kEnd = 22, kCentral = 46, kLocal = 30;
@@ -607,6 +607,10 @@ bool ReadOrdinaryZip(std::string_view zip, std::vector<ZipEntry>& entries,
   entries.clear();
   entries.reserve(count);
   std::size_t at = cdAt;
+  // The entries' local records together fit before the central directory,
+  // as they must when none overlaps another: copying them writes no more
+  // than was read.
+  std::uint64_t records = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (at + kCentral > cdAt + cdSize || zip.compare(at, 4, "PK\x01\x02") != 0) return false;
     const std::size_t record =
@@ -619,7 +623,8 @@ bool ReadOrdinaryZip(std::string_view zip, std::vector<ZipEntry>& entries,
       return false;
     const std::size_t localName = Le16(zip, local + 26), localExtra = Le16(zip, local + 28);
     const std::uint64_t dataAt = std::uint64_t{local} + kLocal + localName + localExtra;
-    if (dataAt + csize > cdAt) return false;
+    records += dataAt + csize - local;
+    if (dataAt + csize > cdAt || records > cdAt) return false;
     ZipEntry e;
     e.central = zip.substr(at, record);
     e.name = zip.substr(at + kCentral, Le16(zip, at + 28));

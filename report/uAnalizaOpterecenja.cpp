@@ -1,5 +1,7 @@
 #include "uAnalizaOpterecenja.h"
 
+#include "uUvrsteno.h"
+
 namespace lemvara {
 
 namespace {
@@ -7,13 +9,19 @@ namespace {
 // A coefficient with as few decimals as it needs, at most `decimala`; one
 // decimal at least, as a code prints them ("1,0", "0,8").
 std::string Koef(double x, const TSimboli& s, int decimala = 3) {
-  std::string t = BezZavrsnihNula(FormatirajBroj(decimala, x, s), s);
-  if (t.find(s.decimalni) == std::string::npos) t = FormatirajBroj(1, x, s);
+  std::string t = BezZavrsnihNula(Broj(x, decimala, s), s);
+  if (t.find(s.decimalni) == std::string::npos) t = Broj(x, 1, s);
   return t;
 }
 
-// A value put into a formula: negative ones in brackets, "(-0,30)".
-std::string Uvrsteno(const std::string& t) { return t.starts_with('-') ? "(" + t + ")" : t; }
+// A value put into a formula: negative ones in brackets, "(−0,30)".
+std::string UZagradi(const std::string& t) { return t.starts_with(Minus) ? "(" + t + ")" : t; }
+
+// The report's form of a line: subscripts marked, standards' names whole.
+std::vector<std::string> Oblikovano(std::vector<std::string> retci) {
+  for (std::string& r : retci) r = NeprekinuteNorme(Indeksi(r));
+  return retci;
+}
 
 std::string NazivIzlozenosti(double Ce) {
   if (Ce == 0.8) return "izloženo vjetru";
@@ -27,8 +35,8 @@ std::string NazivIzlozenosti(double Ce) {
 std::vector<std::string> AnalizaSnijega(const TDjelovanja& d, double alfa, double s,
                                         const TSimboli& z) {
   if (!d.SnijegIzveden) {
-    return {"Opterećenje snijegom na krovu s = " + FormatirajBroj(2, s, z) +
-            " kN/m² (tlocrtno) zadao je projektant."};
+    return Oblikovano({"Opterećenje snijegom na krovu s = " + Broj(s, 2, z) +
+                       " kN/m² (tlocrtno) zadao je projektant."});
   }
   const TSnijeg sn = IzvediSnijeg(d, alfa);
   const std::string mu = Koef(sn.mu1, z);
@@ -36,37 +44,37 @@ std::vector<std::string> AnalizaSnijega(const TDjelovanja& d, double alfa, doubl
   const std::string osam = Koef(0.8, z);
   std::string raspon;
   if (alfa <= 30) {
-    raspon = "0° ≤ α ≤ 30°: μ1 = " + osam;
+    raspon = "0° ≤ α ≤ 30°: μ_1 = " + osam;
   } else if (alfa < 60) {
-    raspon = "30° < α < 60°: μ1 = " + osam + " · (60° − α) / 30° = " + osam + " · (60° − " +
-             FormatirajBroj(2, alfa, z) + "°) / 30°";
+    raspon = "30° < α < 60°: μ_1 = " + osam + " · (60° − α) / 30° = " + osam + " · (60° − " +
+             Broj(alfa, 2, z) + "°) / 30°";
   } else {
-    raspon = "α ≥ 60°: μ1 = 0";
+    raspon = "α ≥ 60°: μ_1 = 0";
   }
   const bool visoko = d.Nadmorska > 1000;
-  return {
-      "Karakteristično opterećenje snijegom na tlu s_k = " + FormatirajBroj(2, d.sk, z) +
+  return Oblikovano({
+      "Karakteristično opterećenje snijegom na tlu s_k = " + Broj(d.sk, 2, z) +
           " kN/m², očitano s karte nacionalnog dodatka HRN EN 1991-1-3/NA; nadmorska visina "
           "A = " +
-          BezZavrsnihNula(FormatirajBroj(1, d.Nadmorska, z), z) + " m.",
-      "Koeficijent oblika za nagib α = " + FormatirajBroj(2, alfa, z) + "°, " + raspon +
+          BezZavrsnihNula(Broj(d.Nadmorska, 1, z), z) + " m.",
+      "Koeficijent oblika za nagib α = " + Broj(alfa, 2, z) + "°, " + raspon +
           (alfa > 30 && alfa < 60 ? " = " + mu : "") + " (HRN EN 1991-1-3, tablica 5.2).",
       "Koeficijent izloženosti C_e = " + Koef(d.Ce, z) + " (" + NazivIzlozenosti(d.Ce) +
           ", tablica 5.1), toplinski koeficijent C_t = " + Koef(d.Ct, z) + " (5.2(8)).",
-      "s = μ1 · C_e · C_t · s_k = " + mu + " · " + Koef(d.Ce, z) + " · " + Koef(d.Ct, z) + " · " +
-          FormatirajBroj(2, d.sk, z) + " = " + FormatirajBroj(2, sn.s, z) +
+      "s = μ_1 · C_e · C_t · s_k = " + mu + " · " + Koef(d.Ce, z) + " · " + Koef(d.Ct, z) + " · " +
+          Broj(d.sk, 2, z) + " = " + Broj(sn.s, 2, z) +
           " kN/m² tlocrtno (HRN EN 1991-1-3, 5.2(3)a, izraz (5.1)).",
       "Koeficijenti snijega za A " + std::string(visoko ? ">" : "≤") +
-          " 1000 m: ψ0 = " + Koef(sn.psi0, z, 1) + ", ψ1 = " + Koef(sn.psi1, z, 1) +
-          ", ψ2 = " + Koef(sn.psi2, z, 1) + " (HRN EN 1990, tablica A1.1).",
-  };
+          " 1000 m: ψ_0 = " + Koef(sn.psi0, z, 1) + ", ψ_1 = " + Koef(sn.psi1, z, 1) +
+          ", ψ_2 = " + Koef(sn.psi2, z, 1) + " (HRN EN 1990, tablica A1.1).",
+  });
 }
 
 std::vector<std::string> AnalizaVjetra(const TDjelovanja& d, double wPlus, double wMinus,
                                        const TSimboli& z) {
   if (!d.VjetarIzveden) {
-    return {"Opterećenja vjetrom okomito na krov w+ = " + FormatirajBroj(2, wPlus, z) +
-            " kN/m² i w− = " + FormatirajBroj(2, wMinus, z) + " kN/m² zadao je projektant."};
+    return Oblikovano({"Opterećenja vjetrom okomito na krov w+ = " + Broj(wPlus, 2, z) +
+                       " kN/m² i w− = " + Broj(wMinus, 2, z) + " kN/m² zadao je projektant."});
   }
   const TVjetar w = IzvediVjetar(d);
   // The fixed numbers of the formulas carry the user's decimal symbol too.
@@ -75,46 +83,43 @@ std::vector<std::string> AnalizaVjetra(const TDjelovanja& d, double wPlus, doubl
   const std::string jedan = Koef(1.0, z);
   const std::string pola = Koef(0.5, z);
   const std::string z0 = Koef(w.z0, z);
-  const std::string zz = BezZavrsnihNula(FormatirajBroj(2, w.z, z), z);
+  const std::string zz = BezZavrsnihNula(Broj(w.z, 2, z), z);
   const std::string lnz = "ln(" + zz + " / " + z0 + ")";
-  const std::string qp = FormatirajBroj(3, w.qp, z);
+  const std::string qp = Broj(w.qp, 3, z);
   std::vector<std::string> r = {
-      "Temeljna vrijednost osnovne brzine vjetra v_b,0 = " +
-          BezZavrsnihNula(FormatirajBroj(2, d.vb0, z), z) +
+      "Temeljna vrijednost osnovne brzine vjetra v_b,0 = " + BezZavrsnihNula(Broj(d.vb0, 2, z), z) +
           " m/s, očitana s karte nacionalnog dodatka HRN EN 1991-1-4/NA.",
       "v_b = c_dir · c_season · v_b,0 = " + Koef(d.cdir, z) + " · " + Koef(d.cseason, z) + " · " +
-          BezZavrsnihNula(FormatirajBroj(2, d.vb0, z), z) + " = " + FormatirajBroj(2, w.vb, z) +
+          BezZavrsnihNula(Broj(d.vb0, 2, z), z) + " = " + Broj(w.vb, 2, z) +
           " m/s (HRN EN 1991-1-4, izraz (4.1)).",
-      "q_b = ½ · ρ · v_b² = " + pola + " · " + ro + " · " + FormatirajBroj(2, w.vb, z) + "² = " +
-          FormatirajBroj(3, w.qb, z) + " kN/m² (izraz (4.10), ρ = " + ro + " kg/m³ prema 4.5(1)).",
+      "q_b = ½ · ρ · v_b² = " + pola + " · " + ro + " · " + Broj(w.vb, 2, z) +
+          "² = " + Broj(w.qb, 3, z) + " kN/m² (izraz (4.10), ρ = " + ro + " kg/m³ prema 4.5(1)).",
       "Kategorija terena " + std::string(NazivTerena(d.Teren)) + ": z_0 = " + z0 +
-          " m, z_min = " + BezZavrsnihNula(FormatirajBroj(2, w.zmin, z), z) +
-          " m (tablica 4.1); referentna visina z_e = " +
-          BezZavrsnihNula(FormatirajBroj(2, d.ze, z), z) + " m, z = max(z_e; z_min) = " + zz +
-          " m (4.3.2).",
+          " m, z_min = " + BezZavrsnihNula(Broj(w.zmin, 2, z), z) +
+          " m (tablica 4.1); referentna visina z_e = " + BezZavrsnihNula(Broj(d.ze, 2, z), z) +
+          " m, z = max(z_e; z_min) = " + zz + " m (4.3.2).",
       "k_r = " + c019 + " · (z_0 / z_0,II)^" + c007 + " = " + c019 + " · (" + z0 + " / " + c005 +
-          ")^" + c007 + " = " + FormatirajBroj(3, w.kr, z) + " (izraz (4.5)).",
-      "c_r = k_r · ln(z / z_0) = " + FormatirajBroj(3, w.kr, z) + " · " + lnz + " = " +
-          FormatirajBroj(3, w.cr, z) + " (izraz (4.4)).",
-      "v_m = c_r · c_0 · v_b = " + FormatirajBroj(3, w.cr, z) + " · " + Koef(d.c0, z) + " · " +
-          FormatirajBroj(2, w.vb, z) + " = " + FormatirajBroj(2, w.vm, z) + " m/s (izraz (4.3)).",
+          ")^" + c007 + " = " + Broj(w.kr, 3, z) + " (izraz (4.5)).",
+      "c_r = k_r · ln(z / z_0) = " + Broj(w.kr, 3, z) + " · " + lnz + " = " + Broj(w.cr, 3, z) +
+          " (izraz (4.4)).",
+      "v_m = c_r · c_0 · v_b = " + Broj(w.cr, 3, z) + " · " + Koef(d.c0, z) + " · " +
+          Broj(w.vb, 2, z) + " = " + Broj(w.vm, 2, z) + " m/s (izraz (4.3)).",
       "I_v = k_I / (c_0 · ln(z / z_0)) = " + jedan + " / (" + Koef(d.c0, z) + " · " + lnz +
-          ") = " + FormatirajBroj(3, w.Iv, z) + " (izraz (4.7), k_I = " + jedan + ").",
-      "q_p = (1 + 7 · I_v) · ½ · ρ · v_m² = (1 + 7 · " + FormatirajBroj(3, w.Iv, z) + ") · " +
-          pola + " · " + ro + " · " + FormatirajBroj(2, w.vm, z) + "² = " + qp +
-          " kN/m² (izraz (4.8)).",
+          ") = " + Broj(w.Iv, 3, z) + " (izraz (4.7), k_I = " + jedan + ").",
+      "q_p = (1 + 7 · I_v) · ½ · ρ · v_m² = (1 + 7 · " + Broj(w.Iv, 3, z) + ") · " + pola + " · " +
+          ro + " · " + Broj(w.vm, 2, z) + "² = " + qp + " kN/m² (izraz (4.8)).",
       "Koeficijenti vanjskog tlaka zone krova u kojoj leži lemvara c_pe,+ = " +
           Koef(d.cpePlus, z, 2) + " i c_pe,− = " + Koef(d.cpeMinus, z, 2) +
           " (c_pe,10, zadao projektant prema tablicama 7.2 do 7.4); unutarnjeg tlaka c_pi,+ = " +
           Koef(d.cpiPlus, z, 2) + " i c_pi,− = " + Koef(d.cpiMinus, z, 2) + " (7.2.9(6)).",
       "w+ = q_p · (c_pe,+ − c_pi,−) = " + qp + " · (" + Koef(d.cpePlus, z, 2) + " − " +
-          Uvrsteno(Koef(d.cpiMinus, z, 2)) + ") = " + FormatirajBroj(2, w.wPlus, z) +
+          UZagradi(Koef(d.cpiMinus, z, 2)) + ") = " + Broj(w.wPlus, 2, z) +
           " kN/m² (izrazi (5.1) i (5.2)).",
       "w− = q_p · (c_pe,− − c_pi,+) = " + qp + " · (" + Koef(d.cpeMinus, z, 2) + " − " +
-          Uvrsteno(Koef(d.cpiPlus, z, 2)) + ") = " + FormatirajBroj(2, w.wMinus, z) +
+          UZagradi(Koef(d.cpiPlus, z, 2)) + ") = " + Broj(w.wMinus, 2, z) +
           " kN/m² (izrazi (5.1) i (5.2)).",
   };
-  return r;
+  return Oblikovano(std::move(r));
 }
 
 }  // namespace lemvara

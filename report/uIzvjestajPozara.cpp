@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "uInterno.h"
+#include "uPoljaDokaza.h"
+#include "uUvrsteno.h"
 
 namespace lemvara {
 
@@ -12,180 +16,351 @@ using namespace interno;
 
 namespace {
 
-// Builds one line from pieces.
-class TRedak {
- public:
-  explicit TRedak(const TSimboli& s) : s_(s) {}
-  TRedak& operator<<(std::string_view t) {
-    t_ += t;
-    return *this;
-  }
-  operator std::string() const { return t_; }
+using Operandi = std::span<const double>;
 
- private:
-  const TSimboli& s_;
-  std::string t_;
-};
-
-// The combination's expression as the normal combinations write theirs.
-std::string Izraz(const TKombinacijaPozara& k, const TSimboli& s) {
-  TKombinacija kk;
-  kk.FaktorG = k.FaktorG;
-  kk.FaktorS = k.FaktorS;
-  kk.FaktorWp = k.FaktorWp;
-  kk.FaktorWm = k.FaktorWm;
-  return IzrazKombinacije(kk, s);
-}
+// "#", or "(#)" for an operand that prints with a minus.
+std::string Mjesto(double v, int decimala) { return Zaokruzeno(v, decimala) < 0 ? "(#)" : "#"; }
 
 const TKombinacijaPozara& Kombinacija(const TPozar& p, int broj) {
   return p.Kombinacije[static_cast<std::size_t>(
       broj >= 1 && broj <= BrojKombinacijaPozara ? broj - 1 : 0)];
 }
 
-std::string Ocjena(double eta) {
-  return Prolazi(eta) ? " ≤ 1 – ZADOVOLJAVA" : " > 1 – NE ZADOVOLJAVA";
+// Characters of a formula line that the page holds after its indent, a
+// subscript's counted at the size it is set in.
+constexpr double kRedak = 96;
+
+// The width of `t` in characters: a subscript's count for two thirds.
+double Sirina(std::string_view t) {
+  double w = 0;
+  bool indeks = false;
+  for (const char c : t) {
+    if (c == PocetakIndeksa || c == KrajIndeksa) {
+      indeks = c == PocetakIndeksa;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      w += indeks ? 2.0 / 3 : 1;
+    }
+  }
+  return w;
+}
+
+// Builds the section's lines: `Tekst` at the margin, `Izraz` a formula
+// indented by a tab; both with their symbols' subscripts marked.
+class TOdjeljak {
+ public:
+  TOdjeljak(const TRezultat& r, const TPozar& p, const TSimboli& s) : r_(r), p_(p), s_(s) {}
+
+  std::string Broj(double v, int decimala) const { return lemvara::Broj(v, decimala, s_); }
+  std::string Uvrsti(std::string_view uzorak, std::initializer_list<TOperand> o, double rezultat,
+                     int decimala, const std::function<double(Operandi)>& racun) const {
+    return Uvrsteno(uzorak, o, rezultat, decimala, racun, s_);
+  }
+  void Tekst(std::vector<std::string>& blok, std::string_view t) const {
+    blok.push_back(NeprekinuteNorme(Indeksi(t)));
+  }
+  void Izraz(std::vector<std::string>& blok, std::string_view t) const {
+    blok.push_back("\t" + NeprekinuteNorme(Indeksi(t)));
+  }
+  // `formula` = `vrijednosti`; too wide for one line of the page, the
+  // values go on the next, further in, so no line wraps to the margin.
+  void Izraz(std::vector<std::string>& blok, std::string_view formula,
+             std::string_view vrijednosti) const {
+    const std::string f = NeprekinuteNorme(Indeksi(formula)),
+                      v = NeprekinuteNorme(Indeksi(vrijednosti));
+    if (Sirina(f) + 3 + Sirina(v) <= kRedak) {
+      blok.push_back("\t" + f + " = " + v);
+    } else {
+      blok.push_back("\t" + f);
+      blok.push_back("\t\t= " + v);
+    }
+  }
+  double Lm() const { return r_.Lmm / 1000; }
+
+  // The moments of combination `k` with L in metres, and its bending
+  // stresses on the effective section.
+  void Naprezanja(std::vector<std::string>& b, const TKombinacijaPozara& k) const {
+    const auto moment = [](Operandi o) { return o[0] * o[1] * o[1] / 8; };
+    Izraz(b, "M_y,d = q_z,d · L² / 8",
+          Uvrsti(Mjesto(k.qz, 3) + " · #² / 8", {{k.qz, 3}, Tocno(Lm(), 3)}, k.My, 3, moment) +
+              " kNm");
+    Izraz(b, "M_z,d = q_y,d · L² / 8",
+          Uvrsti(Mjesto(k.qy, 3) + " · #² / 8", {{k.qy, 3}, Tocno(Lm(), 3)}, k.Mz, 3, moment) +
+              " kNm");
+    const auto naprezanje = [](Operandi o) { return o[0] * 1e6 / o[1]; };
+    Izraz(
+        b, "σ_m,y,d = |M_y,d| · 10⁶ / W_y,fi",
+        Uvrsti("# · 10⁶ / #", {{std::fabs(k.My), 3}, {p_.Wyfi, 0, true}}, k.sigmy, 2, naprezanje) +
+            " N/mm²");
+    Izraz(
+        b, "σ_m,z,d = |M_z,d| · 10⁶ / W_z,fi",
+        Uvrsti("# · 10⁶ / #", {{std::fabs(k.Mz), 3}, {p_.Wzfi, 0, true}}, k.sigmz, 2, naprezanje) +
+            " N/mm²");
+  }
+
+  // The verdict sentence of check `c`, as the normal checks word theirs.
+  std::string Ocjena(const TProvjera& c) const {
+    std::string t = "Presjek " + Broj(r_.bmm, 0) + "/" + Broj(r_.hmm, 0) + " mm (" +
+                    r_.Materijal.Naziv + ") u požaru R" + std::to_string(p_.t);
+    t += c.Zadovoljava ? " zadovoljava " : " NE ZADOVOLJAVA ";
+    t += c.Fraza;
+    t += ", iskorištenost " + Postotak(IskoristenostIzvjesca(c), s_) + ".";
+    if (!c.Zadovoljava) t += " Potrebno je povećati presjek ili odabrati viši razred čvrstoće.";
+    return t;
+  }
+
+  TOdjeljakPozara Sastavi() const;
+
+ private:
+  std::vector<std::string> Presjek() const;
+  std::vector<std::string> Cvrstoce() const;
+  std::vector<std::string> Kombinacije() const;
+  std::vector<std::string> Savijanje() const;
+  std::vector<std::string> Posmik() const;
+  std::vector<std::string> Izvijanje() const;
+
+  const TRezultat& r_;
+  const TPozar& p_;
+  const TSimboli& s_;
+};
+
+std::vector<std::string> TOdjeljak::Presjek() const {
+  std::vector<std::string> b;
+  const std::string t = std::to_string(p_.t);
+  const bool cetiri = p_.Strane == 4;
+  Tekst(b, "Tražena otpornost R" + t + " (" + t +
+               " min standardnog požara) provjerava se metodom smanjenog poprečnog presjeka "
+               "(HRN EN 1995-1-2, 4.2.2). " +
+               (cetiri ? "Požaru su izložene sve četiri strane presjeka."
+                       : "Požaru su izložene donja i bočne strane presjeka; gornju štiti krovna "
+                         "obloga."));
+  Izraz(b, "β_n = " + Broj(p_.betaN, 1) + " mm/min (tablica 3.1: " +
+               (r_.Materijal.Lijepljeno ? "lijepljeno lamelirano drvo" : "masivno drvo") +
+               ", ρ_k ≥ 290 kg/m³)");
+  Izraz(b, "(3.2)  d_char,n = β_n · t",
+        Uvrsti("# · #", {{p_.betaN, 1, true}, Tocno(p_.t, 0)}, p_.dchar, 2, [](Operandi o) {
+          return o[0] * o[1];
+        }) + " mm");
+  if (p_.t < 20) {
+    Izraz(b, "k_0 = t / 20",
+          Uvrsti("# / 20", {Tocno(p_.t, 0)}, p_.k0, 2, [](Operandi o) { return o[0] / 20; }) +
+              " (tablica 4.1), d_0 = " + Broj(p_.d0, 0) + " mm (4.2.2(1))");
+  } else {
+    Izraz(b, "k_0 = " + Broj(p_.k0, 2) + " za t ≥ 20 min (tablica 4.1), d_0 = " + Broj(p_.d0, 0) +
+                 " mm (4.2.2(1))");
+  }
+  Izraz(b, "(4.1)  d_ef = d_char,n + k_0 · d_0",
+        Uvrsti("# + # · #", {{p_.dchar, 2}, {p_.k0, 2, true}, Tocno(p_.d0, 0)}, p_.def, 2,
+               [](Operandi o) { return o[0] + o[1] * o[2]; }) +
+            " mm");
+  Izraz(b, "b_fi = b − 2 · d_ef",
+        Uvrsti("# − 2 · #", {Tocno(r_.bmm, 0), {p_.def, 2}}, p_.bfi, 2, [](Operandi o) {
+          return o[0] - 2 * o[1];
+        }) + " mm");
+  const double n = cetiri ? 2 : 1;
+  Izraz(b, cetiri ? "h_fi = h − 2 · d_ef" : "h_fi = h − d_ef",
+        Uvrsti(cetiri ? "# − 2 · #" : "# − #", {Tocno(r_.hmm, 0), {p_.def, 2}}, p_.hfi, 2,
+               [n](Operandi o) { return o[0] - n * o[1]; }) +
+            " mm");
+  if (!p_.Presjek) return b;
+  Izraz(b, "A_fi = b_fi · h_fi",
+        Uvrsti("# · #", {{p_.bfi, 2}, {p_.hfi, 2}}, p_.Afi, 0, [](Operandi o) {
+          return o[0] * o[1];
+        }) + " mm²");
+  const auto modul = [](Operandi o) { return o[0] * o[1] * o[1] / 6; };
+  Izraz(b, "W_y,fi = b_fi · h_fi² / 6",
+        Uvrsti("# · #² / 6", {{p_.bfi, 2}, {p_.hfi, 2}}, p_.Wyfi, 0, modul) + " mm³");
+  Izraz(b, "W_z,fi = h_fi · b_fi² / 6",
+        Uvrsti("# · #² / 6", {{p_.hfi, 2}, {p_.bfi, 2}}, p_.Wzfi, 0, modul) + " mm³");
+  return b;
+}
+
+std::vector<std::string> TOdjeljak::Cvrstoce() const {
+  std::vector<std::string> b;
+  const TMaterijal& m = r_.Materijal;
+  Tekst(b,
+        "Proračunske čvrstoće u požaru (HRN EN 1995-1-2, 2.3, izraz (2.1)), bez "
+        "faktora visine k_h:");
+  Izraz(b, "k_mod,fi = " + Broj(p_.kmodfi, 1) + " (4.2.2(5)), γ_M,fi = " + Broj(p_.GamaMfi, 1) +
+               " (2.3(1)), k_fi = " + Broj(p_.kfi, 2) + " (tablica 2.1)");
+  const auto cvrstoca = [](Operandi o) { return o[0] * o[1] * o[2] / o[3]; };
+  Izraz(b, "f_m,d,fi = k_mod,fi · k_fi · f_m,k / γ_M,fi",
+        Uvrsti("# · # · # / #",
+               {Tocno(p_.kmodfi, 1), Tocno(p_.kfi), {m.fmk, 1, true}, Tocno(p_.GamaMfi, 1)},
+               p_.fmdfi, 2, cvrstoca) +
+            " N/mm²");
+  Izraz(b, "f_v,d,fi = k_mod,fi · k_fi · f_v,k / γ_M,fi",
+        Uvrsti("# · # · # / #",
+               {Tocno(p_.kmodfi, 1), Tocno(p_.kfi), {m.fvk, 1, true}, Tocno(p_.GamaMfi, 1)},
+               p_.fvdfi, 2, cvrstoca) +
+            " N/mm²");
+  return b;
+}
+
+std::vector<std::string> TOdjeljak::Kombinacije() const {
+  std::vector<std::string> b;
+  Tekst(b, "Izvanredne kombinacije (HRN EN 1990, 6.4.3.3, izraz (6.11b)), svi γ = " + Broj(1.0, 1) +
+               ", " + (p_.Psi == 1 ? "ψ_1,1" : "ψ_2,1") + " vodećeg i ψ_2,i pratećeg djelovanja:");
+  for (const TKombinacijaPozara& k : p_.Kombinacije) {
+    TKombinacija kk;
+    kk.FaktorG = k.FaktorG;
+    kk.FaktorS = k.FaktorS;
+    kk.FaktorWp = k.FaktorWp;
+    kk.FaktorWm = k.FaktorWm;
+    std::string izraz = IzrazKombinacije(kk, s_);
+    if (const auto i = izraz.find("W-"); i != std::string::npos) izraz.replace(i + 1, 1, Minus);
+    Izraz(b, k.Naziv + " = " + izraz + ":  q_z,d = " + Broj(k.qz, 3) +
+                 " kN/m,  q_y,d = " + Broj(k.qy, 3) + " kN/m");
+  }
+  return b;
+}
+
+std::vector<std::string> TOdjeljak::Savijanje() const {
+  std::vector<std::string> b;
+  const TKombinacijaPozara& k = Kombinacija(p_, p_.mM);
+  Tekst(b,
+        "Dvoosno savijanje u požaru (HRN EN 1995-1-1, 6.1.6), mjerodavna "
+        "kombinacija " +
+            k.Naziv + "; momenti s L u metrima, naprezanja s momentom u Nmm (kNm · 10⁶):");
+  Naprezanja(b, k);
+  const TOperand km = Tocno(r_.km);
+  Izraz(b, "(6.11)  η = σ_m,y,d / f_m,d,fi + k_m · σ_m,z,d / f_m,d,fi",
+        Uvrsti("# / # + # · # / #", {{k.sigmy, 2}, {k.fmyd, 2}, km, {k.sigmz, 2}, {k.fmzd, 2}},
+               k.eta611, 3, [](Operandi o) { return o[0] / o[1] + o[2] * o[3] / o[4]; }) +
+            Relacija(k.eta611));
+  Izraz(b, "(6.12)  η = k_m · σ_m,y,d / f_m,d,fi + σ_m,z,d / f_m,d,fi",
+        Uvrsti("# · # / # + # / #", {km, {k.sigmy, 2}, {k.fmyd, 2}, {k.sigmz, 2}, {k.fmzd, 2}},
+               k.eta612, 3, [](Operandi o) { return o[0] * o[1] / o[2] + o[3] / o[4]; }) +
+            Relacija(k.eta612));
+  return b;
+}
+
+std::vector<std::string> TOdjeljak::Posmik() const {
+  std::vector<std::string> b;
+  const TKombinacijaPozara& k = Kombinacija(p_, p_.mV);
+  Tekst(b, "Posmik u požaru (HRN EN 1995-1-1, 6.1.7), mjerodavna kombinacija " + k.Naziv +
+               ", b_ef = k_cr · b_fi, k_cr = " + Broj(r_.kcr, 2) +
+               " (6.1.7(2)); sile u N (kN · 10³):");
+  const auto sila = [](Operandi o) { return o[0] * o[1] / 2; };
+  Izraz(b, "V_z,d = q_z,d · L / 2",
+        Uvrsti(Mjesto(k.qz, 3) + " · # / 2", {{k.qz, 3}, Tocno(Lm(), 3)}, k.Vz, 3, sila) + " kN");
+  Izraz(b, "V_y,d = q_y,d · L / 2",
+        Uvrsti(Mjesto(k.qy, 3) + " · # / 2", {{k.qy, 3}, Tocno(Lm(), 3)}, k.Vy, 3, sila) + " kN");
+  const auto tau = [](Operandi o) { return o[0] * o[1] * 1000 / (o[2] * o[3] * o[4]); };
+  const TOperand kcr = Tocno(r_.kcr);
+  Izraz(b, "τ_z,d = " + Broj(1.5, 1) + " · |V_z,d| · 10³ / (k_cr · b_fi · h_fi)",
+        Uvrsti("# · # · 10³ / (# · # · #)",
+               {{1.5, 1, true}, {std::fabs(k.Vz), 3}, kcr, {p_.bfi, 2}, {p_.hfi, 2}}, k.tauz, 3,
+               tau) +
+            " N/mm²");
+  Izraz(b, "τ_y,d = " + Broj(1.5, 1) + " · |V_y,d| · 10³ / (k_cr · b_fi · h_fi)",
+        Uvrsti("# · # · 10³ / (# · # · #)",
+               {{1.5, 1, true}, {std::fabs(k.Vy), 3}, kcr, {p_.bfi, 2}, {p_.hfi, 2}}, k.tauy, 3,
+               tau) +
+            " N/mm²");
+  const auto omjer = [](Operandi o) { return o[0] / o[1]; };
+  const double oz = k.fvd > 0 ? k.tauz / k.fvd : 0, oy = k.fvd > 0 ? k.tauy / k.fvd : 0;
+  Izraz(b, "(6.13)  τ_z,d / f_v,d,fi",
+        Uvrsti("# / #", {{k.tauz, 3}, {k.fvd, 2}}, oz, 3, omjer) + Relacija(oz));
+  Izraz(b, "(6.13)  τ_y,d / f_v,d,fi",
+        Uvrsti("# / #", {{k.tauy, 3}, {k.fvd, 2}}, oy, 3, omjer) + Relacija(oy));
+  Izraz(b, "kriterij programa:  (τ_z,d / f_v,d,fi)² + (τ_y,d / f_v,d,fi)²",
+        Uvrsti("(# / #)² + (# / #)²", {{k.tauz, 3}, {k.fvd, 2}, {k.tauy, 3}, {k.fvd, 2}}, k.eV, 3,
+               [](Operandi o) {
+                 return (o[0] / o[1]) * (o[0] / o[1]) + (o[2] / o[3]) * (o[2] / o[3]);
+               }) +
+            Relacija(k.eV));
+  Izraz(b, "iskorištenost:  √[(τ_z,d / f_v,d,fi)² + (τ_y,d / f_v,d,fi)²]",
+        Uvrsti("√#", {{k.eV, 3}}, std::sqrt(k.eV), 3, [](Operandi o) { return std::sqrt(o[0]); }));
+  return b;
+}
+
+std::vector<std::string> TOdjeljak::Izvijanje() const {
+  std::vector<std::string> b;
+  const TKombinacijaPozara& k = Kombinacija(p_, p_.mL);
+  const TMaterijal& m = r_.Materijal;
+  const bool odizanje = k.qz < 0;
+  Tekst(b,
+        "Bočno torzijsko izvijanje u požaru (HRN EN 1995-1-1, 6.3.3), mjerodavna "
+        "kombinacija " +
+            k.Naziv + ", tlačni rub " +
+            (odizanje     ? "donji (odizanje), bočno nepridržan"
+             : k.Pridrzan ? "gornji, bočno pridržan pokrovom"
+                          : "gornji, bočno nepridržan") +
+            "; djelotvorna duljina prema tablici 6.1:");
+  if (odizanje) {
+    Izraz(b, "l_ef = " + Broj(0.9, 1) + " · L",
+          Uvrsti("# · #", {{0.9, 1, true}, Tocno(r_.Lmm, 0)}, k.lef, 0, [](Operandi o) {
+            return o[0] * o[1];
+          }) + " mm");
+  } else {
+    Izraz(b, "l_ef = " + Broj(0.9, 1) + " · L + 2 · h_fi",
+          Uvrsti("# · # + 2 · #", {{0.9, 1, true}, Tocno(r_.Lmm, 0), {p_.hfi, 2}}, k.lef, 0,
+                 [](Operandi o) { return o[0] * o[1] + 2 * o[2]; }) +
+              " mm");
+  }
+  Izraz(b, "(6.32)  σ_m,crit = " + Broj(0.78, 2) + " · b_fi² · E_0,05 / (h_fi · l_ef)",
+        Uvrsti("# · #² · # / (# · #)",
+               {{0.78, 2, true}, {p_.bfi, 2}, {m.E005, 0, true}, {p_.hfi, 2}, {k.lef, 0}},
+               k.sigcrit, 2, [](Operandi o) { return o[0] * o[1] * o[1] * o[2] / (o[3] * o[4]); }) +
+            " N/mm²");
+  Izraz(b, "(6.30)  λ_rel,m = √(f_m,k / σ_m,crit)",
+        Uvrsti("√(# / #)", {{m.fmk, 1, true}, {k.sigcrit, 2}}, k.lamrel, 3,
+               [](Operandi o) { return std::sqrt(o[0] / o[1]); }));
+  if (k.Pridrzan) {
+    Izraz(b, "k_crit = " + Broj(k.kcrit, 3) + ", jer je tlačni rub bočno pridržan (6.3.3(5))");
+  } else if (k.lamrel <= 0.75) {
+    Izraz(b, "k_crit = " + Broj(k.kcrit, 3) + " za λ_rel,m ≤ " + Broj(0.75, 2) + ", izraz (6.34)");
+  } else if (k.lamrel <= 1.4) {
+    Izraz(b, "k_crit = " + Broj(1.56, 2) + " − " + Broj(0.75, 2) + " · λ_rel,m",
+          Uvrsti("# − # · #", {{1.56, 2, true}, {0.75, 2, true}, {k.lamrel, 3}}, k.kcrit, 3,
+                 [](Operandi o) { return o[0] - o[1] * o[2]; }) +
+              ", izraz (6.34)");
+  } else {
+    Izraz(b, "k_crit = 1 / λ_rel,m²", Uvrsti("1 / #²", {{k.lamrel, 3}}, k.kcrit, 3, [](Operandi o) {
+                                        return 1 / (o[0] * o[0]);
+                                      }) + ", izraz (6.34)");
+  }
+  if (k.Naziv != Kombinacija(p_, p_.mM).Naziv) Naprezanja(b, k);
+  Izraz(b, "prošireni (6.33)  η = σ_m,y,d / (k_crit · f_m,d,fi) + σ_m,z,d / f_m,d,fi",
+        Uvrsti("# / (# · #) + # / #",
+               {{k.sigmy, 2}, {k.kcrit, 3}, {k.fmyd, 2}, {k.sigmz, 2}, {k.fmzd, 2}}, k.eL, 3,
+               [](Operandi o) { return o[0] / (o[1] * o[2]) + o[3] / o[4]; }) +
+            Relacija(k.eL));
+  return b;
+}
+
+TOdjeljakPozara TOdjeljak::Sastavi() const {
+  TOdjeljakPozara o;
+  const std::string rt = "R" + std::to_string(p_.t);
+  o.Uvod.push_back(Presjek());
+  if (!p_.Presjek) {
+    o.Ocjena = p_.Poruka + " Otpornost na požar " + rt + " NE ZADOVOLJAVA.";
+    return o;
+  }
+  o.Uvod.push_back(Cvrstoce());
+  o.Uvod.push_back(Kombinacije());
+  const auto provjere = ProvjerePozara(p_);
+  const std::vector<std::string> retci[] = {Savijanje(), Posmik(), Izvijanje()};
+  for (std::size_t i = 0; i < provjere.size(); ++i) {
+    o.Provjere.push_back({retci[i], Ocjena(provjere[i])});
+  }
+  // The report's utilisation of shear is effect over resistance, as in the
+  // normal checks; the first of equal ones governs.
+  const TProvjera* m = &provjere[0];
+  for (const TProvjera& c : provjere) {
+    if (IskoristenostIzvjesca(c) > IskoristenostIzvjesca(*m)) m = &c;
+  }
+  o.Ocjena = "Otpornost na požar " + rt + (p_.Zadovoljava ? " ZADOVOLJAVA" : " NE ZADOVOLJAVA") +
+             ": najveća iskorištenost " + Postotak(IskoristenostIzvjesca(*m), s_) + " (" +
+             NazivProvjere(*m) + ").";
+  return o;
 }
 
 }  // namespace
 
-std::vector<std::string> OdjeljakPozara(const TRezultat& r, const TPozar& p, const TSimboli& s) {
-  std::vector<std::string> redovi;
-  if (p.t == 0) return redovi;
-  const TMaterijal& m = r.Materijal;
-  const auto red = [&] { return TRedak(s); };
-  const bool cetiri = p.Strane == 4;
-  // A coefficient of a formula as the code prints it, with the user's symbol.
-  const auto koef = [&](double v) { return BezZavrsnihNula(FormatirajBroj(3, v, s), s); };
-  const std::string km = koef(r.km) + " · ";
-
-  redovi.push_back(red() << "Tražena otpornost R" << std::to_string(p.t) << " ("
-                         << std::to_string(p.t)
-                         << " min standardnog požara), metoda smanjenog poprečnog presjeka "
-                            "(HRN EN 1995-1-2, 4.2.2).");
-  redovi.push_back(red() << (cetiri ? "Požaru su izložene sve četiri strane presjeka."
-                                    : "Požaru su izložene donja i bočne strane presjeka; "
-                                      "gornju štiti krovna obloga."));
-  redovi.push_back(red() << "Brzina pougljenjivanja β_n = "
-                         << std::string(FormatirajBroj(1, p.betaN, s)) << " mm/min (tablica 3.1, "
-                         << (m.Lijepljeno ? "lijepljeno lamelirano drvo" : "masivno drvo")
-                         << ", ρ_k ≥ 290 kg/m³).");
-  redovi.push_back(red() << "d_char,n = β_n · t = " << FormatirajBroj(1, p.betaN, s) << " · "
-                         << std::to_string(p.t) << " = " << FormatirajBroj(2, p.dchar, s)
-                         << " mm (3.2)");
-  if (p.t < 20) {
-    redovi.push_back(red() << "k_0 = t / 20 = " << std::to_string(p.t)
-                           << " / 20 = " << FormatirajBroj(2, p.k0, s) << " (tablica 4.1), d_0 = "
-                           << FormatirajBroj(0, p.d0, s) << " mm (4.2.2)");
-  } else {
-    redovi.push_back(red() << "k_0 = " << FormatirajBroj(2, p.k0, s)
-                           << " (tablica 4.1, t ≥ 20 min), d_0 = " << FormatirajBroj(0, p.d0, s)
-                           << " mm (4.2.2)");
-  }
-  redovi.push_back(red() << "d_ef = d_char,n + k_0 · d_0 = " << FormatirajBroj(2, p.dchar, s)
-                         << " + " << FormatirajBroj(2, p.k0, s) << " · "
-                         << FormatirajBroj(0, p.d0, s) << " = " << FormatirajBroj(2, p.def, s)
-                         << " mm (4.1)");
-  redovi.push_back(red() << "Efektivni presjek: b_fi = b − 2 · d_ef = "
-                         << FormatirajBroj(1, r.bmm, s) << " − 2 · " << FormatirajBroj(2, p.def, s)
-                         << " = " << FormatirajBroj(2, p.bfi, s) << " mm; h_fi = h − "
-                         << (cetiri ? "2 · " : "") << "d_ef = " << FormatirajBroj(1, r.hmm, s)
-                         << " − " << (cetiri ? "2 · " : "") << FormatirajBroj(2, p.def, s) << " = "
-                         << FormatirajBroj(2, p.hfi, s) << " mm");
-  if (!p.Presjek) {
-    redovi.push_back(p.Poruka + " Otpornost na požar R" + std::to_string(p.t) + " NE ZADOVOLJAVA.");
-    return redovi;
-  }
-  redovi.push_back(red() << "A_fi = " << FormatirajBroj(0, p.Afi, s)
-                         << " mm², W_y,fi = b_fi · h_fi² / 6 = " << FormatirajBroj(0, p.Wyfi, s)
-                         << " mm³, W_z,fi = h_fi · b_fi² / 6 = " << FormatirajBroj(0, p.Wzfi, s)
-                         << " mm³");
-
-  // Strengths in fire.
-  redovi.push_back(
-      red() << "Čvrstoće u požaru (2.3, izraz 2.1): k_mod,fi = " << FormatirajBroj(1, p.kmodfi, s)
-            << " (4.2.2(5)), γ_M,fi = " << FormatirajBroj(1, p.GamaMfi, s) << " (2.3), k_fi = "
-            << FormatirajBroj(2, p.kfi, s) << " (tablica 2.1); bez faktora visine k_h");
-  redovi.push_back(red() << "f_m,d,fi = k_mod,fi · k_fi · f_m,k / γ_M,fi = "
-                         << FormatirajBroj(1, p.kmodfi, s) << " · " << FormatirajBroj(2, p.kfi, s)
-                         << " · " << FormatirajBroj(1, m.fmk, s) << " / "
-                         << FormatirajBroj(1, p.GamaMfi, s) << " = "
-                         << FormatirajBroj(2, p.fmdfi, s) << " N/mm²");
-  redovi.push_back(red() << "f_v,d,fi = k_mod,fi · k_fi · f_v,k / γ_M,fi = "
-                         << FormatirajBroj(1, p.kmodfi, s) << " · " << FormatirajBroj(2, p.kfi, s)
-                         << " · " << FormatirajBroj(1, m.fvk, s) << " / "
-                         << FormatirajBroj(1, p.GamaMfi, s) << " = "
-                         << FormatirajBroj(2, p.fvdfi, s) << " N/mm²");
-
-  // Combinations.
-  redovi.push_back(red() << "Izvanredne kombinacije (HRN EN 1990, 6.4.3.3, izraz 6.11b), svi γ = "
-                         << FormatirajBroj(1, 1.0, s) << "; " << (p.Psi == 1 ? "ψ1" : "ψ2")
-                         << " vodećeg djelovanja, ψ2 pratećeg:");
-  for (const TKombinacijaPozara& k : p.Kombinacije) {
-    redovi.push_back(red() << k.Naziv << " = " << Izraz(k, s)
-                           << ": q_z = " << FormatirajBroj(3, k.qz, s)
-                           << " kN/m, q_y = " << FormatirajBroj(3, k.qy, s)
-                           << " kN/m, M_y = " << FormatirajBroj(3, k.My, s)
-                           << " kNm, M_z = " << FormatirajBroj(3, k.Mz, s)
-                           << " kNm, V_z = " << FormatirajBroj(3, k.Vz, s)
-                           << " kN, V_y = " << FormatirajBroj(3, k.Vy, s) << " kN");
-  }
-
-  // Bending.
-  const TKombinacijaPozara& kM = Kombinacija(p, p.mM);
-  redovi.push_back(
-      red() << "Dvoosno savijanje (HRN EN 1995-1-1, 6.11/6.12), mjerodavna " << kM.Naziv
-            << ": σ_m,y,d = M_y / W_y,fi = " << FormatirajBroj(2, kM.sigmy, s)
-            << " N/mm², σ_m,z,d = M_z / W_z,fi = " << FormatirajBroj(2, kM.sigmz, s) << " N/mm²");
-  const bool prva = kM.eta611 >= kM.eta612;
-  redovi.push_back(red() << "η = "
-                         << (prva ? "σ_m,y,d / f_m,d,fi + k_m · σ_m,z,d / f_m,d,fi = "
-                                  : "k_m · σ_m,y,d / f_m,d,fi + σ_m,z,d / f_m,d,fi = ")
-                         << (prva ? "" : km) << FormatirajBroj(2, kM.sigmy, s) << " / "
-                         << FormatirajBroj(2, kM.fmyd, s) << " + " << (prva ? km : "")
-                         << FormatirajBroj(2, kM.sigmz, s) << " / " << FormatirajBroj(2, kM.fmzd, s)
-                         << " = " << FormatirajBroj(3, p.etaM, s) << Ocjena(p.etaM));
-
-  // Shear.
-  const TKombinacijaPozara& kV = Kombinacija(p, p.mV);
-  redovi.push_back(red() << "Posmik (6.13), mjerodavna " << kV.Naziv << ": τ_z = " << koef(1.5)
-                         << " · V_z / (k_cr · b_fi · h_fi) = " << koef(1.5) << " · "
-                         << FormatirajBroj(3, std::abs(kV.Vz), s) << " · 10³ / ("
-                         << FormatirajBroj(2, r.kcr, s) << " · " << FormatirajBroj(2, p.bfi, s)
-                         << " · " << FormatirajBroj(2, p.hfi, s)
-                         << ") = " << FormatirajBroj(3, kV.tauz, s)
-                         << " N/mm², τ_y = " << FormatirajBroj(3, kV.tauy, s) << " N/mm²");
-  redovi.push_back(red() << "η = (τ_z / f_v,d,fi)² + (τ_y / f_v,d,fi)² = ("
-                         << FormatirajBroj(3, kV.tauz, s) << " / " << FormatirajBroj(2, kV.fvd, s)
-                         << ")² + (" << FormatirajBroj(3, kV.tauy, s) << " / "
-                         << FormatirajBroj(2, kV.fvd, s) << ")² = " << FormatirajBroj(3, p.etaV, s)
-                         << Ocjena(p.etaV));
-
-  // Lateral-torsional buckling.
-  const TKombinacijaPozara& kL = Kombinacija(p, p.mL);
-  redovi.push_back(
-      red() << "Bočno torzijsko izvijanje (6.33), mjerodavna " << kL.Naziv
-            << ": l_ef = " << koef(0.9) << (kL.qz >= 0 ? " · L + 2 · h_fi = " : " · L = ")
-            << FormatirajBroj(0, kL.lef, s) << " mm; σ_m,crit = " << koef(0.78)
-            << " · b_fi² · E_0,05 / (h_fi · l_ef) = " << koef(0.78) << " · "
-            << FormatirajBroj(2, p.bfi, s) << "² · " << FormatirajBroj(0, m.E005, s) << " / ("
-            << FormatirajBroj(2, p.hfi, s) << " · " << FormatirajBroj(0, kL.lef, s)
-            << ") = " << FormatirajBroj(2, kL.sigcrit, s) << " N/mm² (6.32)");
-  redovi.push_back(red() << "λ_rel,m = √(f_m,k / σ_m,crit) = √(" << FormatirajBroj(1, m.fmk, s)
-                         << " / " << FormatirajBroj(2, kL.sigcrit, s)
-                         << ") = " << FormatirajBroj(3, kL.lamrel, s)
-                         << " (6.30); k_crit = " << FormatirajBroj(3, kL.kcrit, s)
-                         << (kL.Pridrzan ? " (tlačni rub bočno pridržan)" : " (6.34)"));
-  redovi.push_back(red() << "η = σ_m,y,d / (k_crit · f_m,d,fi) + σ_m,z,d / f_m,d,fi = "
-                         << FormatirajBroj(2, kL.sigmy, s) << " / ("
-                         << FormatirajBroj(3, kL.kcrit, s) << " · " << FormatirajBroj(2, kL.fmyd, s)
-                         << ") + " << FormatirajBroj(2, kL.sigmz, s) << " / "
-                         << FormatirajBroj(2, kL.fmzd, s) << " = " << FormatirajBroj(3, p.etaL, s)
-                         << Ocjena(p.etaL));
-
-  redovi.push_back(red() << "Otpornost na požar R" << std::to_string(p.t)
-                         << ": najveća iskoristivost " << PostotakTekst(p.etaMax) << " – "
-                         << (p.Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ".");
-  return redovi;
+TOdjeljakPozara OdjeljakPozara(const TRezultat& r, const TPozar& p, const TSimboli& s) {
+  if (p.t == 0) return {};
+  return TOdjeljak(r, p, s).Sastavi();
 }
 
 std::vector<std::string> SkicaPozara(const TRezultat& r, const TPozar& p, const TSimboli& s) {
@@ -223,21 +398,23 @@ std::vector<std::string> SkicaPozara(const TRezultat& r, const TPozar& p, const 
       red += ugljen ? "▒" : "█";
     }
     red += "│";
-    if (i == h / 2) red += "  h = " + mm(r.hmm) + ", h_fi = " + mm(p.hfi);
+    if (i == h / 2) red += Indeksi("  h = " + mm(r.hmm) + ", h_fi = " + mm(p.hfi));
     redovi.push_back(std::move(red));
   }
   redovi.push_back("└" + ponovi("─", w) + "┘");
-  redovi.push_back(" b = " + mm(r.bmm) + ", b_fi = " + mm(p.bfi) + ", d_ef = " + mm(p.def));
+  redovi.push_back(
+      Indeksi(" b = " + mm(r.bmm) + ", b_fi = " + mm(p.bfi) + ", d_ef = " + mm(p.def)));
   redovi.push_back(" ▒ pougljenjeni sloj i sloj nulte čvrstoće, █ efektivni presjek");
   return redovi;
 }
 
 namespace {
 
-std::string Spoji(const std::vector<std::string>& redovi) {
+// `retci` joined by vertical tabs, the line break within a paragraph.
+std::string Spoji(const std::vector<std::string>& retci) {
   std::string t;
-  for (const std::string& red : redovi) {
-    if (!t.empty()) t += '\v';
+  for (const std::string& red : retci) {
+    if (&red != &retci.front()) t += '\v';
     t += red;
   }
   return t;
@@ -255,24 +432,48 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     return f;
   }
   const std::string r_t = "R" + std::to_string(p.t);
-  f.Naslov = std::string(NaslovPozara) + " " + r_t + " (HRN EN 1995-1-2)";
+  // A blank line before it stands for the space above every other heading,
+  // which its paragraph cannot have and still leave nothing at t = 0.
+  f.Naslov = "\v" + NeprekinuteNorme(std::string(NaslovPozara) + " " + r_t + " (HRN EN 1995-1-2)");
   f.Skica = Spoji(SkicaPozara(r, p, s));
-  f.Odjeljak = Spoji(OdjeljakPozara(r, p, s));
-  f.Zakljucak = "Otpornost na požar " + r_t + " (HRN EN 1995-1-2): ";
-  if (!p.Presjek) {
-    f.Zakljucak += "NE ZADOVOLJAVA. " + p.Poruka;
-  } else if (p.Zadovoljava) {
-    f.Zakljucak += "lemvara zadovoljava, najveća iskoristivost " + PostotakTekst(p.etaMax) + ".";
-  } else {
-    f.Zakljucak += "lemvara NE ZADOVOLJAVA " + std::string(MjerodavnaUkupno(TRezultat{}, p).Fraza) +
-                   ", iskoristivost " + PostotakTekst(p.etaMax) + ".";
+  // Each block after a blank line, the first one's under the sketch; a
+  // verdict run follows a line break.
+  const TOdjeljakPozara o = OdjeljakPozara(r, p, s);
+  for (const std::vector<std::string>& blok : o.Uvod) {
+    f.Odjeljak += f.Odjeljak.empty() ? "\v" : "\v\v";
+    f.Odjeljak += Spoji(blok);
   }
-  f.Zakljucak += std::string(" Ukupno, s provjerama GSN i GSU, lemvara ") +
-                 (UkupnoZadovoljava(r, p) ? "ZADOVOLJAVA." : "NE ZADOVOLJAVA.");
-  f.Pretpostavka = "otpornost na požar " + r_t +
-                   " provjerena je metodom smanjenog poprečnog presjeka (HRN EN 1995-1-2, "
-                   "4.2.2), spojevi nisu obuhvaćeni; " +
-                   sidrenje;
+  std::string* const tekst[] = {&f.Odjeljak, &f.ProvjeraV, &f.ProvjeraL};
+  std::string* const ocjena[] = {&f.OcjenaM, &f.OcjenaV, &f.OcjenaL};
+  for (std::size_t i = 0; i < o.Provjere.size() && i < 3; ++i) {
+    *tekst[i] += "\v\v" + Spoji(o.Provjere[i].Retci) + "\v";
+    *ocjena[i] = o.Provjere[i].Ocjena;
+  }
+  f.Ocjena = "\v\v" + o.Ocjena;
+  f.Sazetak = NeprekinuteNorme("Otpornost na požar " + r_t + " (HRN EN 1995-1-2)");
+  if (!p.Presjek) f.Sazetak += ": ne preostaje efektivni presjek";
+  f.Sazetak += '\v';
+  // The rows' names and clauses as the table's, the combinations KF1..KF3.
+  constexpr std::string_view kRedovi[] = {"Dvoosno savijanje\t(6.11), (6.12)\t", "Posmik\t(6.13)\t",
+                                          "Bočno torzijsko izvijanje\t(6.33)\t"};
+  const auto provjere = ProvjerePozara(p);
+  for (std::size_t i = 0; i < provjere.size(); ++i) {
+    const TProvjera& c = provjere[i];
+    std::string& red = f.Redovi[i];
+    red = kRedovi[i];
+    if (p.Presjek) {
+      red += Kombinacija(p, c.Kombinacija).Naziv + "\t" + Postotak(IskoristenostIzvjesca(c), s);
+    } else {
+      red += "–\t–";
+    }
+    red += c.Zadovoljava ? "\tZADOVOLJAVA\t" : "\tNE ZADOVOLJAVA\t";
+    f.Oznake[i] = c.Zadovoljava ? "\v" : "✗\v";
+  }
+  f.Pretpostavka =
+      NeprekinuteNorme("otpornost na požar " + r_t +
+                       " provjerena je metodom smanjenog poprečnog presjeka (HRN EN 1995-1-2, "
+                       "4.2.2), spojevi nisu obuhvaćeni; " +
+                       sidrenje);
   return f;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "uInterno.h"
+#include "uPozar.h"
 #include "uReakcije.h"
 #include "uUpozorenja.h"
 #include "uUvrsteno.h"
@@ -17,14 +18,6 @@ using interno::KombinacijaBroj;
 namespace {
 
 using Operandi = std::span<const double>;
-
-// A factor, an angle or an input length, exact as printed: with the fewest
-// decimals, at least `najmanje`, that do not round it (four at most).
-TOperand Tocno(double v, int najmanje = 2) {
-  int d = najmanje;
-  while (d < 4 && std::fabs(Zaokruzeno(v, d) - v) > 1e-9 * std::max(1.0, std::fabs(v))) ++d;
-  return {v, d, true};
-}
 
 // A length of the section in mm: whole millimetres without decimals.
 TOperand Mjera(double mm) { return Tocno(mm, 0); }
@@ -422,18 +415,50 @@ class TDokaz {
       Polje("ocjena" + o, t);
     }
 
-    const TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
+    // With a fire check the verdict and the governing check are taken over
+    // both, the normal checks first among equal utilisations; a section
+    // that burns through governs, failed, whatever the others give.
+    const TPozar pozar = ProracunajPozar(u_, r_);
+    const bool sPozarom = pozar.t > 0;
+    const std::string rt = "R" + std::to_string(pozar.t);
+    TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
+    bool pozarMjerodavan = false;
+    if (sPozarom) {
+      const auto provjere = ProvjerePozara(pozar);
+      for (const TProvjera& c : provjere) {
+        if (!pozar.Presjek || IskoristenostIzvjesca(c) > IskoristenostIzvjesca(m)) {
+          m = c;
+          pozarMjerodavan = true;
+          if (!pozar.Presjek) break;
+        }
+      }
+    }
+    const bool pozarProlazi = !sPozarom || pozar.Zadovoljava;
     std::string z = "Lemvara presjeka ";
     z += Broj(r_.bmm, 0, s_) + "/" + Broj(r_.hmm, 0, s_);
     z += " mm, razreda čvrstoće " + r_.Materijal.Naziv;
     z += ", raspona L = " + Broj(r_.Lmm, 0, s_) + " mm ";
-    z += r_.Zadovoljava ? "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti."
-                        : "NE ZADOVOLJAVA provjere graničnih stanja.";
-    z += " Mjerodavna provjera: " + NazivProvjere(m) + ", iskorištenost " +
-         Postotak(IskoristenostIzvjesca(m), s_) + ".";
-    if (!r_.Zadovoljava) {
-      // The remedy of the failed checks: deflection only, or strength too.
-      bool cvrstoca = false;
+    const std::string uPozaru = " otpornost na požar " + rt + " (HRN EN 1995-1-2)";
+    if (r_.Zadovoljava && pozarProlazi) {
+      z += "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti";
+      z += sPozarom ? " i" + uPozaru + "." : ".";
+    } else if (r_.Zadovoljava) {
+      z += "NE ZADOVOLJAVA" + uPozaru + ".";
+    } else {
+      z += "NE ZADOVOLJAVA provjere graničnih stanja";
+      z += pozarProlazi ? "." : " ni" + uPozaru + ".";
+    }
+    z += " Mjerodavna provjera: " + NazivProvjere(m);
+    if (pozarMjerodavan) z += " " + rt;
+    if (sPozarom && !pozar.Presjek) {
+      z += ": nakon " + std::to_string(pozar.t) + " min požara ne preostaje efektivni presjek.";
+    } else {
+      z += ", iskorištenost " + Postotak(IskoristenostIzvjesca(m), s_) + ".";
+    }
+    if (!r_.Zadovoljava || !pozarProlazi) {
+      // The remedy of the failed checks: deflection only, or strength too
+      // (a failed fire check is one of strength).
+      bool cvrstoca = !pozarProlazi;
       for (const TProvjera& p : Provjere(r_)) cvrstoca = cvrstoca || (!p.Zadovoljava && !Progib(p));
       z += ' ';
       z += cvrstoca ? "Potrebno je povećati presjek, smanjiti raspon ili odabrati viši razred "
@@ -441,7 +466,7 @@ class TDokaz {
                     : "Potrebno je povećati visinu presjeka ili smanjiti raspon.";
     }
     if (!Upozorenja(u_, s_).empty()) z += " Rezultat vrijedi uz napomene u poglavlju „Napomene”.";
-    Polje("zakljucak_r", z);
+    Polje("zakljucak_r", NeprekinuteNorme(z));
   }
 
  private:
@@ -466,7 +491,7 @@ class TDokaz {
 }  // namespace
 
 double IskoristenostIzvjesca(const TProvjera& p) {
-  return p.Oznaka == "V" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
+  return p.Oznaka == "V" || p.Oznaka == "VF" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
 }
 
 TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
@@ -487,6 +512,9 @@ std::string NazivProvjere(const TProvjera& p) {
       {"I", "trenutni progib w_inst,Q"},
       {"N", "neto konačni progib w_net,fin"},
       {"F", "konačni progib w_fin"},
+      {"MF", "dvoosno savijanje u požaru"},
+      {"VF", "posmik u požaru"},
+      {"LF", "bočno torzijsko izvijanje u požaru"},
   };
   // clang-format on
   for (const auto& n : kNazivi) {

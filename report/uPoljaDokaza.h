@@ -22,7 +22,8 @@ namespace lemvara {
 // The utilisation of a check as the report states it: effect over
 // resistance. For shear the calculation keeps the sum of the squares of the
 // two ratios τ/f_v,d; its square root is the ratio of the resultant shear
-// stress to f_v,d, and passes exactly when the sum does.
+// stress to f_v,d, and passes exactly when the sum does. The same holds in
+// fire.
 [[nodiscard]] double IskoristenostIzvjesca(const TProvjera& p);
 
 // The check that governs the report: the largest IskoristenostIzvjesca, the

@@ -61,7 +61,7 @@ struct TIzvor {
   const TDatum& datum;
   std::string_view datoteka;
   const TSimboli& s;
-  const TPoljaPozara& pozar;  // PoljaPozara(u, r, s), made once for its five fields
+  const TPoljaPozara& pozar;  // PoljaPozara(u, r, s), made once for all its fields
 };
 
 // One field after the first layout: its name and what appends its value.
@@ -167,15 +167,19 @@ inline constexpr TDodatnoPolje kPoljaKonteksta[] = {
      [](std::string& e, const TIzvor& i) {
        const TDjelovanja& d = i.u.Djelovanja;
        if (!d.SnijegIzveden && !d.VjetarIzveden) {
-         e += " zadaje korisnik; njihova analiza (snijeg prema HRN\u00A0EN\u00A01991-1-3, vjetar "
-              "prema HRN\u00A0EN\u00A01991-1-4) nije dio ovog proračuna i prilaže se posebno;";
+         e += " zadaje korisnik; njihova analiza (snijeg prema "
+              "HRN\u00A0EN\u00A01991\u20111\u20113, vjetar "
+              "prema HRN\u00A0EN\u00A01991\u20111\u20114) nije dio ovog proračuna i prilaže se "
+              "posebno;";
        } else if (!d.VjetarIzveden) {
          e += " zadaje korisnik, osim snijega s, izvedenog iz podataka o lokaciji (vidi analizu "
-              "opterećenja); analiza vjetra (HRN\u00A0EN\u00A01991-1-4) nije dio ovog proračuna "
+              "opterećenja); analiza vjetra (HRN\u00A0EN\u00A01991\u20111\u20114) nije dio ovog "
+              "proračuna "
               "i prilaže se posebno;";
        } else if (!d.SnijegIzveden) {
          e += " zadaje korisnik, osim vjetra w+ i w−, izvedenog iz podataka o lokaciji (vidi "
-              "analizu opterećenja); analiza snijega (HRN\u00A0EN\u00A01991-1-3) nije dio ovog "
+              "analizu opterećenja); analiza snijega (HRN\u00A0EN\u00A01991\u20111\u20113) nije "
+              "dio ovog "
               "proračuna i prilaže se posebno;";
        } else {
          e += " zadaje korisnik, osim snijega s i vjetra w+ i w−, izvedenih iz podataka o "
@@ -204,6 +208,19 @@ inline constexpr TDodatnoPolje kPoljaKonteksta[] = {
     {"pozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Odjeljak; }},
     {"pozarpretpostavka", [](std::string& e, const TIzvor& i) { e += i.pozar.Pretpostavka; }},
     {"zakljucakPozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Zakljucak; }},
+    {"pozarOcjenaM", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaM; }},
+    {"pozarV", [](std::string& e, const TIzvor& i) { e += i.pozar.ProvjeraV; }},
+    {"pozarOcjenaV", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaV; }},
+    {"pozarL", [](std::string& e, const TIzvor& i) { e += i.pozar.ProvjeraL; }},
+    {"pozarOcjenaL", [](std::string& e, const TIzvor& i) { e += i.pozar.OcjenaL; }},
+    {"pozarOcjena", [](std::string& e, const TIzvor& i) { e += i.pozar.Ocjena; }},
+    {"sazetakPozar", [](std::string& e, const TIzvor& i) { e += i.pozar.Sazetak; }},
+    {"pozarRedM", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[0]; }},
+    {"pozarOznM", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[0]; }},
+    {"pozarRedV", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[1]; }},
+    {"pozarOznV", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[1]; }},
+    {"pozarRedL", [](std::string& e, const TIzvor& i) { e += i.pozar.Redovi[2]; }},
+    {"pozarOznL", [](std::string& e, const TIzvor& i) { e += i.pozar.Oznake[2]; }},
 };
 
 // The fields after all others of the calculation.

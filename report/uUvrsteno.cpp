@@ -1,6 +1,7 @@
 #include "uUvrsteno.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -37,12 +38,21 @@ std::string Relacija(double eta) {
 
 std::string Postotak(double eta, const TSimboli& s) {
   std::string t = Broj(eta * 100, 1, s);
+  // Thousands grouped as in every whole number of the report: "1.839,0 %".
+  const std::size_t pocetak = t.starts_with(Minus) ? Minus.size() : 0;
+  std::size_t kraj = t.find(s.decimalni, pocetak);
+  if (kraj == std::string::npos) kraj = t.size();
+  while (!s.grupa.empty() && kraj - pocetak > 3 &&
+         std::isdigit(static_cast<unsigned char>(t[kraj - 4]))) {
+    kraj -= 3;
+    t.insert(kraj, s.grupa);
+  }
   t += "\u00A0%";
   return t;
 }
 
 std::string Indeksi(std::string_view t) {
-  constexpr std::string_view kKrajevi[] = {" ", "=", "(", ")", "|", "·", "/", "²", "\u00A0"};
+  constexpr std::string_view kKrajevi[] = {" ", "=", "(", ")", "|", "·", "/", "²", ";", "\u00A0"};
   std::string out;
   out.reserve(t.size() + 8);
   std::size_t i = 0;
@@ -65,6 +75,38 @@ std::string Indeksi(std::string_view t) {
     out += KrajIndeksa;
   }
   return out;
+}
+
+std::string NeprekinuteNorme(std::string_view t) {
+  constexpr std::string_view kNbsp = "\u00A0", kCrtica = "\u2011";
+  const auto znamenka = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  std::string out;
+  out.reserve(t.size() + 16);
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const bool pocetak = i == 0 || !std::isalpha(static_cast<unsigned char>(t[i - 1]));
+    if (!(pocetak && t.substr(i).starts_with("EN ") && znamenka(i + 3))) {
+      out += t[i++];
+      continue;
+    }
+    if (out.ends_with("HRN ")) out.replace(out.size() - 1, 1, kNbsp);
+    out += "EN";
+    out += kNbsp;
+    for (i += 3; i < t.size() && (znamenka(i) || (t[i] == '-' && znamenka(i + 1))); ++i) {
+      if (t[i] == '-') {
+        out += kCrtica;
+      } else {
+        out += t[i];
+      }
+    }
+  }
+  return out;
+}
+
+TOperand Tocno(double v, int najmanje) {
+  int d = najmanje;
+  while (d < 4 && std::fabs(Zaokruzeno(v, d) - v) > 1e-9 * std::max(1.0, std::fabs(v))) ++d;
+  return {v, d, true};
 }
 
 std::string Uvrsteno(std::string_view uzorak, std::initializer_list<TOperand> operandi,

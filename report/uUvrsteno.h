@@ -38,14 +38,20 @@ inline constexpr char KrajIndeksa = '\x0F';
 [[nodiscard]] std::string Relacija(double eta);
 
 // The utilisation as a percentage to one decimal: 0.7845 -> "78,5 %", with
-// a no-break space before "%". The same rounding as η to three decimals.
+// a no-break space before "%", thousands grouped: 18.39 -> "1.839,0 %". The
+// same rounding as η to three decimals.
 [[nodiscard]] std::string Postotak(double eta, const TSimboli& s);
 
 // `t` with each "_" replaced by the marks of a subscript that runs to the
-// next blank, "=", "(", ")", "|", "·", "/", "²" or the end: "F_t,d = 4" ->
+// next blank, "=", "(", ")", "|", "·", "/", "²", ";" or the end: "F_t,d = 4" ->
 // "F" + SO + "t,d" + SI + " = 4". A "," or "." that a blank follows ends it
 // too, so a sentence's comma is no part of it.
 [[nodiscard]] std::string Indeksi(std::string_view t);
+
+// `t` with each standard's name kept on one line: the spaces of "HRN EN
+// 1991-1-3" no-break spaces (U+00A0) and the hyphens of its number
+// non-breaking hyphens (U+2011), for "EN" followed by a digit.
+[[nodiscard]] std::string NeprekinuteNorme(std::string_view t);
 
 // One operand of a formula with its values put in.
 struct TOperand {
@@ -53,6 +59,10 @@ struct TOperand {
   int decimala;         // decimals it is printed with, 0..4 (0: thousands grouped)
   bool stalan = false;  // a coefficient of the formula, never printed with more decimals
 };
+
+// A factor, an angle or an input length, exact as printed: with the fewest
+// decimals, at least `najmanje`, that do not round it (four at most).
+[[nodiscard]] TOperand Tocno(double v, int najmanje = 2);
 
 // The formula with values put in: `uzorak` with each "#" replaced by the
 // next operand, then " = " (no-break spaces) and `rezultat` with `decimalaRezultata`. When

@@ -366,8 +366,15 @@ void ReplaceLongValue(std::shared_ptr<WordDocument> doc, const std::string& plac
                       const std::string& value) {
   std::string_view rest = value;
   for (;;) {
-    const std::size_t piece = Utf8Prefix(rest, PieceLength).size();
+    std::size_t piece = Utf8Prefix(rest, PieceLength).size();
     if (piece == rest.size()) break;
+    // A subscript stays within one piece: a replacement closes what it opens,
+    // and the placeholder behind an open one would take its formatting.
+    const std::size_t so = rest.substr(0, piece).rfind('\x0E');
+    if (so != std::string_view::npos && so > 0 &&
+        rest.substr(so, piece - so).find('\x0F') == std::string_view::npos) {
+      piece = so;
+    }
     ReplaceInDocument(doc, placeholder, std::string(rest.substr(0, piece)) + placeholder);
     rest.remove_prefix(piece);
   }

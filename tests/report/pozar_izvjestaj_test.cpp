@@ -7,62 +7,106 @@
 #include "uIzvjestajPozara.h"
 #include "uPozar.h"
 #include "uProracun.h"
+#include "uUvrsteno.h"
 
 using namespace lemvara;
 
 namespace {
 
-std::vector<std::string> Odjeljak(const TUlaz& u) {
+// Subscript marks shown as <>, as the report sets them.
+std::string Oznaceno(std::string t) {
+  for (char& c : t) {
+    if (c == PocetakIndeksa) c = '<';
+    if (c == KrajIndeksa) c = '>';
+  }
+  return t;
+}
+
+// Every line of the section in order, the verdicts after their checks'.
+std::vector<std::string> Retci(const TOdjeljakPozara& o) {
+  std::vector<std::string> r;
+  for (const auto& blok : o.Uvod)
+    for (const std::string& red : blok) r.push_back(Oznaceno(red));
+  for (const TProvjeraPozara& c : o.Provjere) {
+    for (const std::string& red : c.Retci) r.push_back(Oznaceno(red));
+    r.push_back(Oznaceno(c.Ocjena));
+  }
+  if (!o.Ocjena.empty()) r.push_back(Oznaceno(o.Ocjena));
+  return r;
+}
+
+std::vector<std::string> Odjeljak(const TUlaz& u, const TSimboli& s = TSimboli{}) {
   const TProracun p = Proracunaj(u);
   EXPECT_TRUE(p.Uspjeh()) << p.Poruka;
-  return OdjeljakPozara(p.Rezultat, ProracunajPozar(u, p.Rezultat), TSimboli{});
+  return Retci(OdjeljakPozara(p.Rezultat, ProracunajPozar(u, p.Rezultat), s));
 }
 
 bool Ima(const std::vector<std::string>& redovi, const std::string& red) {
   return std::ranges::find(redovi, red) != redovi.end();
 }
 
+std::string Sve(const std::vector<std::string>& redovi) {
+  std::string t;
+  for (const std::string& red : redovi) t += red + "\n";
+  return t;
+}
+
 TEST(OdjeljakPozara, EmptyWithoutFireResistance) { EXPECT_TRUE(Odjeljak(TUlaz{}).empty()); }
 
 // The default purlin at R30 on three sides; the figures are those of the
-// hand calculation of the fire check's tests.
-TEST(OdjeljakPozara, EveryStepWithValuesPutInAndClauses) {
+// hand calculation of the fire check's tests. One step a line: text at the
+// margin, formulas after a tab, real subscripts, the relation after the
+// value, a verdict sentence after each check.
+TEST(OdjeljakPozara, EveryStepOnItsLineWithValuesPutInAndClauses) {
   TUlaz u;
   u.Pozar = 30;
   const std::vector<std::string> r = Odjeljak(u);
   for (const char* red : {
-           "d_char,n = β_n · t = 0,8 · 30 = 24,00 mm (3.2)",
-           "k_0 = 1,00 (tablica 4.1, t ≥ 20 min), d_0 = 7 mm (4.2.2)",
-           "d_ef = d_char,n + k_0 · d_0 = 24,00 + 1,00 · 7 = 31,00 mm (4.1)",
-           "Efektivni presjek: b_fi = b − 2 · d_ef = 120,0 − 2 · 31,00 = 58,00 mm; "
-           "h_fi = h − d_ef = 140,0 − 31,00 = 109,00 mm",
-           "f_m,d,fi = k_mod,fi · k_fi · f_m,k / γ_M,fi = 1,0 · 1,25 · 24,0 / 1,0 = 30,00 N/mm²",
-           "KF1 = 1,0·G + 0,2·S: q_z = 1,044 kN/m, q_y = 0,523 kN/m, M_y = 1,336 kNm, "
-           "M_z = 0,669 kNm, V_z = 1,670 kN, V_y = 0,836 kN",
-           "η = σ_m,y,d / f_m,d,fi + k_m · σ_m,z,d / f_m,d,fi = 11,63 / 30,00 + 0,7 · 10,95 / "
-           "30,00 = 0,643 ≤ 1 – ZADOVOLJAVA",
-           "λ_rel,m = √(f_m,k / σ_m,crit) = √(24,0 / 57,50) = 0,646 (6.30); k_crit = 1,000 (6.34)",
-           "Otpornost na požar R30: najveća iskoristivost 75 % – ZADOVOLJAVA.",
+           "\t(3.2)  d<char,n> = β<n> · t = 0,8 · 30\u00A0=\u00A024,00 mm",
+           "\tk<0> = 1,00 za t ≥ 20 min (tablica 4.1), d<0> = 7 mm (4.2.2(1))",
+           "\t(4.1)  d<ef> = d<char,n> + k<0> · d<0> = 24,00 + 1,00 · 7\u00A0=\u00A031,00 mm",
+           "\tb<fi> = b − 2 · d<ef> = 120 − 2 · 31,00\u00A0=\u00A058,00 mm",
+           "\th<fi> = h − d<ef> = 140 − 31,00\u00A0=\u00A0109,00 mm",
+           "\tf<m,d,fi> = k<mod,fi> · k<fi> · f<m,k> / γ<M,fi> = 1,0 · 1,25 · 24,0 / "
+           "1,0\u00A0=\u00A030,00 N/mm²",
+           "\tKF1 = 1,0·G + 0,2·S:  q<z,d> = 1,044 kN/m,  q<y,d> = 0,523 kN/m",
+           "\tKF3 = 1,0·G + 0,2·W−:  q<z,d> = 0,345 kN/m,  q<y,d> = 0,433 kN/m",
+           "\tσ<m,y,d> = |M<y,d>| · 10⁶ / W<y,fi> = 1,336 · 10⁶ / 114.850\u00A0=\u00A011,63 N/mm²",
+           "\t(6.11)  η = σ<m,y,d> / f<m,d,fi> + k<m> · σ<m,z,d> / f<m,d,fi> = 11,63 / 30,00 + "
+           "0,70 · 10,95 / 30,00\u00A0=\u00A00,643\u00A0≤\u00A01",
+           // Too long for one line: the values on the next, further in.
+           "\tprošireni (6.33)  η = σ<m,y,d> / (k<crit> · f<m,d,fi>) + σ<m,z,d> / f<m,d,fi>",
+           "\t\t= 11,63 / (1,000 · 30,00) + 10,95 / 30,00\u00A0=\u00A00,753\u00A0≤\u00A01",
+           "\t(6.30)  λ<rel,m> = √(f<m,k> / σ<m,crit>) = √(24,0 / 57,50)\u00A0=\u00A00,646",
+           "\tk<crit> = 1,000 za λ<rel,m> ≤ 0,75, izraz (6.34)",
+           "Presjek 120/140 mm (C24) u požaru R30 zadovoljava provjeru nosivosti na dvoosno "
+           "savijanje u požaru, iskorištenost 64,3\u00A0%.",
+           "Otpornost na požar R30 ZADOVOLJAVA: najveća iskorištenost 75,3\u00A0% (bočno "
+           "torzijsko izvijanje u požaru).",
        }) {
-    EXPECT_TRUE(Ima(r, red)) << red;
+    EXPECT_TRUE(Ima(r, red)) << red << "\n" << Sve(r);
   }
+  for (const std::string& red : r) EXPECT_EQ(red.find('_'), std::string::npos) << red;
+  // The shear's utilisation is effect over resistance, as in the normal check.
+  EXPECT_TRUE(Ima(r,
+                  "Presjek 120/140 mm (C24) u požaru R30 zadovoljava provjeru nosivosti na posmik "
+                  "u požaru, iskorištenost 13,2\u00A0%."))
+      << Sve(r);
 }
 
 // Every number, the code's coefficients too, with the user's symbols.
 TEST(OdjeljakPozara, NumbersWithTheUsersSymbols) {
   TUlaz u;
   u.Pozar = 30;
-  const TProracun p = Proracunaj(u);
-  const std::vector<std::string> r =
-      OdjeljakPozara(p.Rezultat, ProracunajPozar(u, p.Rezultat), TSimboli{".", ","});
-  EXPECT_TRUE(Ima(r,
-                  "η = σ_m,y,d / f_m,d,fi + k_m · σ_m,z,d / f_m,d,fi = 11.63 / 30.00 + 0.7 · "
-                  "10.95 / 30.00 = 0.643 ≤ 1 – ZADOVOLJAVA"));
-  EXPECT_TRUE(Ima(r,
-                  "Posmik (6.13), mjerodavna KF1: τ_z = 1.5 · V_z / (k_cr · b_fi · h_fi) = 1.5 · "
-                  "1.670 · 10³ / (0.67 · 58.00 · 109.00) = 0.591 N/mm², τ_y = 0.296 N/mm²"));
+  const std::vector<std::string> r = Odjeljak(u, TSimboli{".", ","});
+  EXPECT_TRUE(Ima(r, "\t\t= 1.5 · 1.670 · 10³ / (0.67 · 58.00 · 109.00)\u00A0=\u00A00.591 N/mm²"))
+      << Sve(r);
+  EXPECT_TRUE(
+      Ima(r, "\tl<ef> = 0.9 · L + 2 · h<fi> = 0.9 · 3,200 + 2 · 109.00\u00A0=\u00A03,098 mm"))
+      << Sve(r);
   for (const std::string& red : r) {
     EXPECT_EQ(red.find("0,9"), std::string::npos) << red;
+    EXPECT_EQ(red.find("1,5"), std::string::npos) << red;
     EXPECT_EQ(red.find("γ = 1,0"), std::string::npos) << red;
   }
 }
@@ -75,24 +119,30 @@ TEST(OdjeljakPozara, FourSidesShortFireAndFailure) {
   u.Psi2S = 0.1;
   u.L = 500;
   const std::vector<std::string> r = Odjeljak(u);
-  EXPECT_TRUE(Ima(r, "k_0 = t / 20 = 15 / 20 = 0,75 (tablica 4.1), d_0 = 7 mm (4.2.2)"));
-  EXPECT_TRUE(Ima(r, "Požaru su izložene sve četiri strane presjeka."));
-  EXPECT_TRUE(Ima(r,
-                  "Efektivni presjek: b_fi = b − 2 · d_ef = 120,0 − 2 · 17,25 = 85,50 mm; "
-                  "h_fi = h − 2 · d_ef = 140,0 − 2 · 17,25 = 105,50 mm"));
-  EXPECT_NE(r[11].find("ψ2 vodećeg djelovanja"), std::string::npos) << r[11];
-  EXPECT_NE(r.back().find("NE ZADOVOLJAVA"), std::string::npos) << r.back();
+  const std::string sve = Sve(r);
+  EXPECT_TRUE(
+      Ima(r, "\tk<0> = t / 20 = 15 / 20\u00A0=\u00A00,75 (tablica 4.1), d<0> = 7 mm (4.2.2(1))"))
+      << sve;
+  EXPECT_NE(sve.find("Požaru su izložene sve četiri strane presjeka."), std::string::npos);
+  EXPECT_TRUE(Ima(r, "\th<fi> = h − 2 · d<ef> = 140 − 2 · 17,25\u00A0=\u00A0105,50 mm")) << sve;
+  EXPECT_NE(sve.find("ψ<2,1> vodećeg"), std::string::npos) << sve;
+  EXPECT_NE(sve.find("\u00A0>\u00A01\n"), std::string::npos) << sve;
+  EXPECT_TRUE(r.back().starts_with("Otpornost na požar R15 NE ZADOVOLJAVA: najveća iskorištenost "))
+      << r.back();
 }
 
 TEST(OdjeljakPozara, BurntThroughEndsWithTheMessage) {
   TUlaz u;
   u.Pozar = 60;
   u.b = 10;
-  const std::vector<std::string> r = Odjeljak(u);
-  EXPECT_EQ(r.back(),
+  const TProracun p = Proracunaj(u);
+  const TOdjeljakPozara o = OdjeljakPozara(p.Rezultat, ProracunajPozar(u, p.Rezultat), TSimboli{});
+  ASSERT_EQ(o.Uvod.size(), 1u);
+  EXPECT_TRUE(Oznaceno(o.Uvod[0].back()).starts_with("\th<fi> = ")) << o.Uvod[0].back();
+  EXPECT_TRUE(o.Provjere.empty());
+  EXPECT_EQ(o.Ocjena,
             "Nakon 60 min požara ne preostaje efektivni poprečni presjek. Otpornost na požar R60 "
             "NE ZADOVOLJAVA.");
-  EXPECT_EQ(r.size(), 8u);
 }
 
 }  // namespace
@@ -124,8 +174,8 @@ TEST(SkicaPozara, ToScaleWithTheExposedSidesCharred) {
   EXPECT_EQ(s[2], "│▒▒▒▒▒▒▒██████████████▒▒▒▒▒▒▒│");
   EXPECT_EQ(s[14], "│▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒│");
   EXPECT_EQ(s[13], "│▒▒▒▒▒▒▒██████████████▒▒▒▒▒▒▒│");
-  EXPECT_EQ(s[10], "│▒▒▒▒▒▒▒██████████████▒▒▒▒▒▒▒│  h = 140,0 mm, h_fi = 109,0 mm");
-  EXPECT_EQ(s[s.size() - 2], " b = 120,0 mm, b_fi = 58,0 mm, d_ef = 31,0 mm");
+  EXPECT_EQ(Oznaceno(s[10]), "│▒▒▒▒▒▒▒██████████████▒▒▒▒▒▒▒│  h = 140,0 mm, h<fi> = 109,0 mm");
+  EXPECT_EQ(Oznaceno(s[s.size() - 2]), " b = 120,0 mm, b<fi> = 58,0 mm, d<ef> = 31,0 mm");
   for (std::size_t i = 1; i + 2 < s.size(); ++i)
     EXPECT_EQ(Znakova(s[i].substr(0, s[i].find("  h ="))), 30u) << s[i];
 
@@ -153,33 +203,56 @@ TEST(PoljaPozara, EmptyWithoutFireAndTheUsualAssumption) {
   TUlaz u;
   u.Pozar = 30;
   const TPoljaPozara s = polja(u);
-  EXPECT_EQ(s.Naslov, "Otpornost na požar R30 (HRN EN 1995-1-2)");
+  EXPECT_EQ(s.Naslov, "\vOtpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)");
   EXPECT_TRUE(s.Skica.starts_with(" ═")) << s.Skica;
-  EXPECT_NE(s.Odjeljak.find("\vd_char,n = β_n · t = 0,8 · 30 = 24,00 mm (3.2)\v"),
+  EXPECT_NE(s.Odjeljak.find("\v\t(3.2)  d\x0E"
+                            "char,n\x0F = β\x0E"
+                            "n\x0F · t = 0,8 · 30\u00A0=\u00A024,00 mm\v"),
             std::string::npos);
+  // The section's runs: each check after a blank line and ending its line,
+  // its verdict in a run of its own, the section's verdict last.
+  EXPECT_TRUE(s.Odjeljak.starts_with("\vTražena otpornost R30")) << s.Odjeljak;
+  EXPECT_TRUE(s.ProvjeraV.starts_with("\v\vPosmik u požaru")) << s.ProvjeraV;
+  EXPECT_TRUE(s.ProvjeraL.ends_with("\v")) << s.ProvjeraL;
+  EXPECT_TRUE(s.OcjenaM.starts_with("Presjek 120/140 mm (C24) u požaru R30 zadovoljava"))
+      << s.OcjenaM;
+  EXPECT_TRUE(s.Ocjena.starts_with("\v\vOtpornost na požar R30 ZADOVOLJAVA")) << s.Ocjena;
+  EXPECT_EQ(bez.ProvjeraV + bez.OcjenaM + bez.Ocjena, "");
+
   EXPECT_TRUE(s.Pretpostavka.starts_with("otpornost na požar R30 provjerena je")) << s.Pretpostavka;
-  EXPECT_EQ(bez.Zakljucak, "");
-  // The default purlin fails its net final deflection whatever the fire.
-  EXPECT_EQ(
-      s.Zakljucak,
-      "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara zadovoljava, najveća iskoristivost 75 %. "
-      "Ukupno, s provjerama GSN i GSU, lemvara NE ZADOVOLJAVA.");
-  u.GranNetFin = 200;
-  EXPECT_EQ(
-      polja(u).Zakljucak,
-      "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara zadovoljava, najveća iskoristivost 75 %. "
-      "Ukupno, s provjerama GSN i GSU, lemvara ZADOVOLJAVA.");
+  // The conclusion's verdict covers the fire check (zakljucak_r); the fire
+  // line of the conclusion stays empty.
+  EXPECT_EQ(bez.Zakljucak + s.Zakljucak, "");
+}
+
+// The fire checks' rows under the summary table: only when a fire check is
+// asked for, in the table's columns, the failure mark where one fails.
+TEST(PoljaPozara, SummaryRowsOnlyWithAFireCheck) {
+  const auto polja = [](const TUlaz& u) {
+    return PoljaPozara(u, Proracunaj(u).Rezultat, TSimboli{});
+  };
+  const TPoljaPozara bez = polja(TUlaz{});
+  EXPECT_EQ(bez.Sazetak, "");
+  for (std::size_t i = 0; i < bez.Redovi.size(); ++i) EXPECT_EQ(bez.Redovi[i] + bez.Oznake[i], "");
+
+  TUlaz u;
+  u.Pozar = 30;
+  TPoljaPozara p = polja(u);
+  EXPECT_EQ(p.Sazetak, "Otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)\v");
+  EXPECT_EQ(p.Redovi[0], "Dvoosno savijanje\t(6.11), (6.12)\tKF1\t64,3\u00A0%\tZADOVOLJAVA\t");
+  EXPECT_EQ(p.Redovi[1], "Posmik\t(6.13)\tKF1\t13,2\u00A0%\tZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[2], "\v");
   u.StranePozara = 4;
-  EXPECT_EQ(polja(u).Zakljucak,
-            "Otpornost na požar R30 (HRN EN 1995-1-2): lemvara NE ZADOVOLJAVA provjeru bočnog "
-            "torzijskog izvijanja u požaru, iskoristivost 127 %. Ukupno, s provjerama GSN i GSU, "
-            "lemvara NE ZADOVOLJAVA.");
+  p = polja(u);
+  EXPECT_EQ(p.Redovi[2], "Bočno torzijsko izvijanje\t(6.33)\tKF1\t126,7\u00A0%\tNE ZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[2], "✗\v");
+  EXPECT_EQ(p.Oznake[1], "\v");
   u.Pozar = 60;
   u.b = 10;
-  EXPECT_EQ(polja(u).Zakljucak,
-            "Otpornost na požar R60 (HRN EN 1995-1-2): NE ZADOVOLJAVA. Nakon 60 min požara ne "
-            "preostaje efektivni poprečni presjek. Ukupno, s provjerama GSN i GSU, lemvara NE "
-            "ZADOVOLJAVA.");
+  p = polja(u);
+  EXPECT_TRUE(p.Sazetak.ends_with(": ne preostaje efektivni presjek\v")) << p.Sazetak;
+  EXPECT_EQ(p.Redovi[1], "Posmik\t(6.13)\t–\t–\tNE ZADOVOLJAVA\t");
+  EXPECT_EQ(p.Oznake[1], "✗\v");
 }
 
 }  // namespace

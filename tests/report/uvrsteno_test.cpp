@@ -44,7 +44,12 @@ TEST(Uvrsteno, NumbersRelationsAndPercentages) {
   EXPECT_EQ(Relacija(std::nan("")), "\u00A0>\u00A01");
   // Percent to one decimal agrees with η to three.
   EXPECT_EQ(Postotak(0.7845, hr), "78,5\u00A0%");
-  EXPECT_EQ(Postotak(18.39, en), "1839.0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, en), "1,839.0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, hr), "1.839,0\u00A0%");
+  EXPECT_EQ(Postotak(1234.5678, hr), "123.456,8\u00A0%");
+  EXPECT_EQ(Postotak(9.9999, hr), "1.000,0\u00A0%");
+  EXPECT_EQ(Postotak(-12.0, hr), "\u22121.200,0\u00A0%");
+  EXPECT_EQ(Postotak(18.39, TSimboli{",", ""}), "1839,0\u00A0%");
 }
 
 TEST(Uvrsteno, SubscriptsEndAtOperatorsAndSentencePunctuation) {
@@ -55,9 +60,26 @@ TEST(Uvrsteno, SubscriptsEndAtOperatorsAndSentencePunctuation) {
       {"(τ_z,d/f_v,d)²",               "(τ<z,d>/f<v,d>)²"},
       {"bez indeksa",                  "bez indeksa"},
       {"w_net,fin",                    "w<net,fin>"},
+      {"z = max(z_e; z_min)",          "z = max(z<e>; z<min>)"},
   };
   // clang-format on
   for (const auto& c : slucajevi) EXPECT_EQ(Oznaceno(Indeksi(c.ulaz)), c.izlaz) << c.ulaz;
+}
+
+// A standard's name never breaks across lines: no-break spaces and
+// non-breaking hyphens, only where "EN" starts a word and a number follows.
+TEST(Uvrsteno, StandardsNamesStayWhole) {
+  // clang-format off
+  struct { const char* ulaz; const char* izlaz; } slucajevi[] = {
+      {"HRN EN 1991-1-3/NA; dalje",  "HRN\u00A0EN\u00A01991\u20111\u20113/NA; dalje"},
+      {"(HRN EN 1990, tablica A1.1)", "(HRN\u00A0EN\u00A01990, tablica A1.1)"},
+      {"(EN 1995-1-1, 6.1.5)",        "(EN\u00A01995\u20111\u20111, 6.1.5)"},
+      {"R30 (HRN EN 1995-1-2).",      "R30 (HRN\u00A0EN\u00A01995\u20111\u20112)."},
+      {"OPEN 12-3, EN a, 1995-1-2",   "OPEN 12-3, EN a, 1995-1-2"},
+      {"u EN 338-",                   "u EN\u00A0338-"},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) EXPECT_EQ(NeprekinuteNorme(c.ulaz), c.izlaz) << c.ulaz;
 }
 
 // Operands get more decimals only when the printed ones would not give the
@@ -113,6 +135,58 @@ TEST(PoljaDokaza, ShearUtilisationIsEffectOverResistance) {
   EXPECT_DOUBLE_EQ(IskoristenostIzvjesca(provjere[0]), r.etaM);
   EXPECT_EQ(MjerodavnaProvjeraIzvjesca(r).Oznaka, "N");
   EXPECT_EQ(Oznaceno(NazivProvjere(provjere[5])), "neto konačni progib w<net,fin>");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Zakljucak(const TUlaz& u) {
+  std::vector<std::string> polja;
+  DodajPoljaDokaza(polja, u, Proracunaj(u).Rezultat, hr);
+  for (const std::string& p : polja) {
+    if (p.starts_with("zakljucak_r=")) return Oznaceno(p.substr(p.find('=') + 1));
+  }
+  return "";
+}
+
+// The conclusion gives the verdict over the normal and, when asked for, the
+// fire checks and names the check that governs both; without a fire check
+// it reads as it always has.
+TEST(PoljaDokaza, ConclusionNamesTheGoverningCheckOverNormalAndFire) {
+  const std::string presjek =
+      "Lemvara presjeka 120/140 mm, razreda čvrstoće C24, raspona L = 3.200 mm ";
+  const std::string r30 = " otpornost na požar R30 (HRN\u00A0EN\u00A01995\u20111\u20112)";
+  // A limit of L/200 is outside the recommended range: a warning.
+  const std::string napomene = " Rezultat vrijedi uz napomene u poglavlju „Napomene”.";
+  const std::string jaci =
+      " Potrebno je povećati presjek, smanjiti raspon ili odabrati viši razred čvrstoće.";
+  // clang-format off
+  struct { const char* slucaj; int t, strane; double granNetFin, b; std::string ocekivano; } slucajevi[] = {
+      {"no fire, fails", 0, 3, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%. Potrebno je povećati visinu presjeka ili smanjiti raspon."},
+      {"no fire, passes", 0, 3, 200, 12, presjek + "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 95,0\u00A0%." + napomene},
+      {"fire passes",     30, 3, 200, 12, presjek + "ZADOVOLJAVA sve provjere graničnog stanja nosivosti i uporabljivosti i" + r30 + ". Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 95,0\u00A0%." + napomene},
+      {"normal fails",    30, 3, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja. Mjerodavna provjera: neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%. Potrebno je povećati visinu presjeka ili smanjiti raspon."},
+      {"fire governs",    30, 4, 200, 12, presjek + "NE ZADOVOLJAVA" + r30 + ". Mjerodavna provjera: bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%." + jaci + napomene},
+      {"both fail",       30, 4, 250, 12, presjek + "NE ZADOVOLJAVA provjere graničnih stanja ni" + r30 + ". Mjerodavna provjera: bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%." + jaci},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) {
+    TUlaz u;
+    u.Pozar = c.t;
+    u.StranePozara = c.strane;
+    u.GranNetFin = c.granNetFin;
+    u.b = c.b;
+    EXPECT_EQ(Zakljucak(u), c.ocekivano) << c.slucaj;
+  }
+  TUlaz u;
+  u.Pozar = 60;
+  u.b = 10;
+  const std::string z = Zakljucak(u);
+  EXPECT_NE(z.find(" Mjerodavna provjera: dvoosno savijanje u požaru R60: nakon 60 min požara ne "
+                   "preostaje efektivni presjek."),
+            std::string::npos)
+      << z;
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ ULAZI = {
     # A slender section whose restraint, not (6.34), sets k_crit.
     "pridrzan": "[Lemvara]\r\nNaslov=Pridrzan\r\nb=6\r\nh=24\r\nL=600\r\n"
     "GornjiRubPridrzan=1\r\n",
+    # Fire resistance: passing on three sides while the net deflection
+    # governs; on four sides buckling in fire governs and fails.
+    "pozar": "[Lemvara]\r\nNaslov=Požar\r\nPozar=30\r\n",
+    "pozar_pada": "[Lemvara]\r\nNaslov=Požar pada\r\nPozar=30\r\nStranePozara=4\r\n"
+    "GranNetFin=200\r\n",
     # Inputs away from the codes' recommended values: several warnings.
     "napomene": "[Lemvara]\r\nNaslov=Napomene\r\nalfa=65\r\nGamaM=1.1\r\nPsi0W=0.5\r\n"
     "GranFin=100\r\nb=120\r\nkc90=1.75\r\n",
@@ -107,10 +112,10 @@ def sazetak(d):
 NEBROJEVI = [
     re.compile(r"\d{2}\.\d{2}\.\d{4}\."),
     re.compile(r"^\d+(\.\d+)+ ", re.M),  # section numbers
-    re.compile(r"EN[\s\u00a0][\d-]+,[\s\u00a0]\d+(\.\d+)+"),
+    re.compile(r"EN[\s\u00a0][\d\-\u2011]+,[\s\u00a0]\d+(\.\d+)+"),
     re.compile(r"Lemvara \d+\.\d+"),
     re.compile(r"\d+(\.\d+)+\(\w+\)"),
-    re.compile(r"\(\d+(\.\d+)+\)"),
+    re.compile(r"\(\d+(\.\d+)+[a-z]?\)"),  # with a variant: (6.11b)
     re.compile(r"(?<=[ (])\d+\.\d+(\.\d+)+"),
     re.compile(r"(tablic[aeiu]|izraz|točk[aeiu])[\s\u00a0][A-Z]?\d+(\.\d+)+"),
     # Subscripts printed after a symbol: E0,05, ψ2,1.
@@ -289,14 +294,29 @@ def main():
                 provjere = [ime[1:] for ime in p if ime.startswith("x")]
                 izracunatih = provjeri_izraze(tijelo, decimalni, gdje)
                 provjeri(izracunatih >= 40, f"{gdje}: only {izracunatih} formulas recomputed")
-                iskoristenosti = {k: broj(p["i" + k].split(NBSP)[0], decimalni) for k in provjere}
-                mjerodavna = max(provjere, key=lambda k: (iskoristenosti[k], -provjere.index(k)))
+                # Name, printed utilisation and verdict of every check, the
+                # fire checks (their summary rows, tab-separated) after the
+                # normal ones: the conclusion governs over both.
+                svi = {k: (NAZIVI.get(k, ""), p["i" + k], p["s" + k]) for k in provjere}
+                otpornost = re.search(r"R\d+", p["sazetakPozar"])
+                for k, naziv in (("M", "dvoosno savijanje"), ("V", "posmik"),
+                                 ("L", "bočno torzijsko izvijanje")):
+                    if otpornost:
+                        stupci = p["pozarRed" + k].split("\t")
+                        svi[k + "F"] = (f"{naziv} u požaru {otpornost.group(0)}", stupci[3], stupci[4])
+                redom = list(svi)
+                iskoristenosti = {k: broj(svi[k][1].split(NBSP)[0], decimalni) for k in redom}
+                mjerodavna = max(redom, key=lambda k: (iskoristenosti[k], -redom.index(k)))
                 zak = p["zakljucak_r"].replace("\x0e", "").replace("\x0f", "")
-                provjeri(zak in zakljucak, f"{gdje}: the conclusion field is not in the report")
-                provjeri("Mjerodavna provjera: " + NAZIVI.get(mjerodavna, "") in zak
-                         and ", iskorištenost " + p["i" + mjerodavna] in zak,
+                zak = zak.replace("\u2011", "-").replace(NBSP, " ")
+                provjeri(zak in zakljucak.replace("\u2011", "-").replace(NBSP, " "),
+                         f"{gdje}: the conclusion field is not in the report")
+                provjeri("Mjerodavna provjera: " + svi[mjerodavna][0] in zak
+                         and ", iskorištenost " + svi[mjerodavna][1].replace(NBSP, " ") in zak,
                          f"{gdje}: conclusion does not name {mjerodavna}: {zak!r}")
-                prolazi = all(p["s" + k] == "ZADOVOLJAVA" for k in provjere)
+                if ime == "pozar_pada":
+                    provjeri(mjerodavna == "LF", f"{gdje}: {mjerodavna} governs, not LF")
+                prolazi = all(svi[k][2] == "ZADOVOLJAVA" for k in redom)
                 provjeri(("NE ZADOVOLJAVA" not in zak) == prolazi, f"{gdje}: verdict of {zak!r}")
                 provjeri(("uz napomene" in zak) == (p["napomene"] != BEZ_NAPOMENA),
                          f"{gdje}: warnings and the conclusion disagree: {zak!r}")

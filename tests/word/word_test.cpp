@@ -182,6 +182,24 @@ TEST(ReplaceLongValue, PiecesOf201CharactersAre200PlusPlaceholderThenOne) {
   EXPECT_EQ(w.stories["main"], value);
 }
 
+// A subscript (SO ... SI) that a piece's end would cut goes whole into the
+// next piece, so no placeholder stands inside one.
+TEST(ReplaceLongValue, KeepsASubscriptWithinOnePiece) {
+  FakeWord w;
+  w.stories["main"] = "{p}";
+  auto doc = OpenFake(w);
+  const std::string value = Repeat("x", 197) + "F\x0Et,d\x0F = 4";
+
+  ReplaceLongValue(doc, "{p}", value);
+
+  std::vector<std::string> onMain;
+  for (size_t i = 0; i < w.executes.size(); ++i) {
+    if (w.executeStories[i] == "main") onMain.push_back(*w.executes[i].ReplaceWith);
+  }
+  EXPECT_EQ(onMain, (std::vector<std::string>{Repeat("x", 197) + "F{p}", "\x0Et,d\x0F = 4"}));
+  EXPECT_EQ(w.stories["main"], value);
+}
+
 // ---------------------------------------------------------------- open
 
 struct OpenCase {

@@ -35,7 +35,8 @@ std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& ka
       const TPozar pozar = ProracunajPozar(probni, r);
       if (!UkupnoZadovoljava(r, pozar)) continue;
       const TProvjera mjerodavna = MjerodavnaUkupno(r, pozar);
-      odabrani.push_back({p.b, p.h, klasa, p.b * p.h, mjerodavna.eta, mjerodavna.Naziv});
+      odabrani.push_back({p.b, p.h, klasa, p.b * p.h, std::max(r.etaMax, pozar.etaMax),
+                          mjerodavna.Naziv, Iskoristenost(mjerodavna)});
     }
   }
   std::stable_sort(odabrani.begin(), odabrani.end(),

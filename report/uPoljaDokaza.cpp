@@ -398,7 +398,7 @@ class TDokaz {
   // conclusion.
   void Ocjene() {
     for (const TProvjera& p : Provjere(r_)) {
-      const double eta = IskoristenostIzvjesca(p);
+      const double eta = Iskoristenost(p);
       const std::string o(p.Oznaka);
       Polje("i" + o, Postotak(eta, s_));
       Polje("ozn" + o, p.Zadovoljava ? "" : "✗ ");
@@ -421,18 +421,10 @@ class TDokaz {
     const TPozar pozar = ProracunajPozar(u_, r_);
     const bool sPozarom = pozar.t > 0;
     const std::string rt = "R" + std::to_string(pozar.t);
-    TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
-    bool pozarMjerodavan = false;
-    if (sPozarom) {
-      const auto provjere = ProvjerePozara(pozar);
-      for (const TProvjera& c : provjere) {
-        if (!pozar.Presjek || IskoristenostIzvjesca(c) > IskoristenostIzvjesca(m)) {
-          m = c;
-          pozarMjerodavan = true;
-          if (!pozar.Presjek) break;
-        }
-      }
-    }
+    const TProvjera m = MjerodavnaUkupno(r_, pozar);
+    const bool pozarMjerodavan =
+        sPozarom && std::ranges::any_of(ProvjerePozara(pozar),
+                                        [&](const TProvjera& c) { return c.Oznaka == m.Oznaka; });
     const bool pozarProlazi = !sPozarom || pozar.Zadovoljava;
     std::string z = "Lemvara presjeka ";
     z += Broj(r_.bmm, 0, s_) + "/" + Broj(r_.hmm, 0, s_);
@@ -453,7 +445,7 @@ class TDokaz {
     if (sPozarom && !pozar.Presjek) {
       z += ": nakon " + std::to_string(pozar.t) + " min požara ne preostaje efektivni presjek.";
     } else {
-      z += ", iskorištenost " + Postotak(IskoristenostIzvjesca(m), s_) + ".";
+      z += ", iskorištenost " + Postotak(Iskoristenost(m), s_) + ".";
     }
     if (!r_.Zadovoljava || !pozarProlazi) {
       // The remedy of the failed checks: deflection only, or strength too
@@ -489,18 +481,6 @@ class TDokaz {
 };
 
 }  // namespace
-
-double IskoristenostIzvjesca(const TProvjera& p) {
-  return p.Oznaka == "V" || p.Oznaka == "VF" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
-}
-
-TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
-  const auto provjere = Provjere(r);
-  return *std::max_element(provjere.begin(), provjere.end(),
-                           [](const TProvjera& a, const TProvjera& b) {
-                             return IskoristenostIzvjesca(a) < IskoristenostIzvjesca(b);
-                           });
-}
 
 std::string NazivProvjere(const TProvjera& p) {
   // clang-format off

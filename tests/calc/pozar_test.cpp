@@ -287,6 +287,50 @@ TEST(Pozar, GoverningCheckOfBoth) {
   EXPECT_FALSE(bez.Zadovoljava);
 }
 
+// Shear is stated as the root of its sum of squares, and governs on it: in
+// these short spans a check whose own eta exceeds shear's sum stays below
+// shear's root, normal and in fire. No other check is rooted.
+TEST(Pozar, ShearGovernsOnItsStatedUtilisation) {
+  // clang-format off
+  struct { int t, strane; double b, h, L, e, s; const char* oznaka; } redovi[] = {
+      {0,  3, 8,  14, 60, 250, 6, "V"},
+      {45, 4, 12, 16, 30, 300, 2, "VF"},
+  };
+  // clang-format on
+  for (const auto& red : redovi) {
+    SCOPED_TRACE(red.oznaka);
+    TUlaz u;
+    u.Pozar = red.t;
+    u.StranePozara = red.strane;
+    u.b = red.b;
+    u.h = red.h;
+    u.L = red.L;
+    u.e = red.e;
+    u.s = red.s;
+    u.GornjiRubPridrzan = true;
+    const Izracun i = Izracunaj(u);
+    const TProvjera m = MjerodavnaUkupno(i.r, i.p);
+    EXPECT_EQ(m.Oznaka, red.oznaka);
+    EXPECT_DOUBLE_EQ(Iskoristenost(m), std::sqrt(m.eta));
+    if (red.t == 0) {
+      EXPECT_EQ(MjerodavnaProvjera(i.r).Oznaka, red.oznaka);
+    }
+    // Taken on eta alone, another check would govern.
+    double drugi = 0;
+    for (const TProvjera& c : Provjere(i.r)) {
+      if (c.Oznaka != m.Oznaka) drugi = std::max(drugi, c.eta);
+      if (c.Clanak != "6.13") {
+        EXPECT_EQ(Iskoristenost(c), c.eta) << c.Oznaka;
+      }
+    }
+    for (const TProvjera& c : ProvjerePozara(i.p)) {
+      if (red.t != 0 && c.Oznaka != m.Oznaka) drugi = std::max(drugi, c.eta);
+    }
+    EXPECT_GT(drugi, m.eta);
+    EXPECT_LT(drugi, Iskoristenost(m));
+  }
+}
+
 TEST(Pozar, ChecksNameTheFireAndHoldToTheBound) {
   TPozar p;
   p.Presjek = true;

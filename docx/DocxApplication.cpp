@@ -30,6 +30,20 @@ struct DocState {
   std::unique_ptr<docx::Package> package;  // null once closed
   std::string path;
   bool readOnly = false;
+  // The last replacement text prepared, which the export hands to every
+  // story in turn.
+  std::string preparedValue;
+  std::vector<docx::ReplacementPiece> prepared;
+  bool hasPrepared = false;
+
+  const std::vector<docx::ReplacementPiece>& Prepare(const std::string& value) {
+    if (!hasPrepared || value != preparedValue) {
+      prepared = docx::PrepareReplacement(value);
+      preparedValue = value;
+      hasPrepared = true;
+    }
+    return prepared;
+  }
 
   docx::Package& Get() {
     if (!package) throw WordError("Dokument je zatvoren.");
@@ -78,10 +92,10 @@ class DocxFind : public WordFind {
     docx::Story* story = pkg.FindStory(story_);
     if (!story) return false;
     const std::string& find = s.FindText ? *s.FindText : text_;
-    std::vector<docx::ReplacementPiece> pieces;
-    if (s.Replace != wdReplaceNone)
-      pieces = docx::PrepareReplacement(s.ReplaceWith ? *s.ReplaceWith : replacement_->Text());
-    return story->Execute(find, pieces, s.Replace);
+    static const std::vector<docx::ReplacementPiece> kNone;
+    if (s.Replace == wdReplaceNone) return story->Execute(find, kNone, s.Replace);
+    return story->Execute(
+        find, doc_->Prepare(s.ReplaceWith ? *s.ReplaceWith : replacement_->Text()), s.Replace);
   }
 
  private:
@@ -96,9 +110,12 @@ class DocxRange : public WordRange {
   DocxRange(std::shared_ptr<DocState> doc, std::string story)
       : doc_(std::move(doc)), story_(std::move(story)) {}
 
+  // One find object per range, as Word keeps it: the export asks for it
+  // three times per search.
   std::shared_ptr<WordFind> Find() override {
     doc_->Get();
-    return std::make_shared<DocxFind>(doc_, story_);
+    if (!find_) find_ = std::make_shared<DocxFind>(doc_, story_);
+    return find_;
   }
   std::string Text() override {
     docx::Package& pkg = doc_->Get();
@@ -113,6 +130,7 @@ class DocxRange : public WordRange {
  private:
   std::shared_ptr<DocState> doc_;
   std::string story_;
+  std::shared_ptr<DocxFind> find_;
 };
 
 class DocxHeaderFooter : public WordHeaderFooter {
@@ -120,7 +138,14 @@ class DocxHeaderFooter : public WordHeaderFooter {
   DocxHeaderFooter(std::shared_ptr<DocState> doc, std::size_t section, bool header, int kind)
       : doc_(std::move(doc)), section_(section), header_(header), kind_(kind) {}
 
-  std::shared_ptr<WordRange> Range() override { return std::make_shared<DocxRange>(doc_, Story()); }
+  std::shared_ptr<WordRange> Range() override {
+    std::string story = Story();
+    if (!range_ || story != rangeStory_) {
+      range_ = std::make_shared<DocxRange>(doc_, story);
+      rangeStory_ = std::move(story);
+    }
+    return range_;
+  }
   bool Exists() override { return !Story().empty(); }
 
  private:
@@ -133,6 +158,8 @@ class DocxHeaderFooter : public WordHeaderFooter {
   std::size_t section_;
   bool header_;
   int kind_;
+  std::shared_ptr<DocxRange> range_;  // of rangeStory_
+  std::string rangeStory_;
 };
 
 class DocxHeadersFooters : public WordHeadersFooters {
@@ -145,13 +172,16 @@ class DocxHeadersFooters : public WordHeadersFooters {
     if (index < wdHeaderFooterPrimary || index > wdHeaderFooterEvenPages)
       throw WordError("Zaglavlje ili podnožje " + std::to_string(index) + " ne postoji.");
     // Primary is the part of type "default", then "first", then "even".
-    return std::make_shared<DocxHeaderFooter>(doc_, section_, header_, index - 1);
+    std::shared_ptr<DocxHeaderFooter>& item = items_[index - 1];
+    if (!item) item = std::make_shared<DocxHeaderFooter>(doc_, section_, header_, index - 1);
+    return item;
   }
 
  private:
   std::shared_ptr<DocState> doc_;
   std::size_t section_;
   bool header_;
+  std::shared_ptr<DocxHeaderFooter> items_[3];
 };
 
 class DocxSection : public WordSection {
@@ -160,16 +190,19 @@ class DocxSection : public WordSection {
       : doc_(std::move(doc)), index_(index) {}
   std::shared_ptr<WordHeadersFooters> Headers() override {
     doc_->Get();
-    return std::make_shared<DocxHeadersFooters>(doc_, index_, true);
+    if (!headers_) headers_ = std::make_shared<DocxHeadersFooters>(doc_, index_, true);
+    return headers_;
   }
   std::shared_ptr<WordHeadersFooters> Footers() override {
     doc_->Get();
-    return std::make_shared<DocxHeadersFooters>(doc_, index_, false);
+    if (!footers_) footers_ = std::make_shared<DocxHeadersFooters>(doc_, index_, false);
+    return footers_;
   }
 
  private:
   std::shared_ptr<DocState> doc_;
   std::size_t index_;
+  std::shared_ptr<DocxHeadersFooters> headers_, footers_;
 };
 
 class DocxSections : public WordSections {
@@ -177,13 +210,18 @@ class DocxSections : public WordSections {
   explicit DocxSections(std::shared_ptr<DocState> doc) : doc_(std::move(doc)) {}
   int Count() override { return static_cast<int>(doc_->Get().Sections().size()); }
   std::shared_ptr<WordSection> Item(int index) override {
-    if (index < 1 || index > Count())
+    const int count = Count();
+    if (index < 1 || index > count)
       throw WordError("Odjeljak " + std::to_string(index) + " ne postoji.");
-    return std::make_shared<DocxSection>(doc_, static_cast<std::size_t>(index - 1));
+    items_.resize(static_cast<std::size_t>(count));
+    std::shared_ptr<DocxSection>& item = items_[static_cast<std::size_t>(index - 1)];
+    if (!item) item = std::make_shared<DocxSection>(doc_, static_cast<std::size_t>(index - 1));
+    return item;
   }
 
  private:
   std::shared_ptr<DocState> doc_;
+  std::vector<std::shared_ptr<DocxSection>> items_;
 };
 
 class DocxDocument : public WordDocument {
@@ -191,12 +229,17 @@ class DocxDocument : public WordDocument {
   DocxDocument(std::shared_ptr<AppState> app, std::shared_ptr<DocState> doc)
       : app_(std::move(app)), doc_(std::move(doc)) {}
 
+  // The document's objects are made once and handed out again: the export
+  // asks for them for every field.
   std::shared_ptr<WordRange> Content() override {
-    return std::make_shared<DocxRange>(doc_, doc_->Get().Main().Name());
+    docx::Package& pkg = doc_->Get();
+    if (!content_) content_ = std::make_shared<DocxRange>(doc_, pkg.Main().Name());
+    return content_;
   }
   std::shared_ptr<WordSections> Sections() override {
     doc_->Get();
-    return std::make_shared<DocxSections>(doc_);
+    if (!sections_) sections_ = std::make_shared<DocxSections>(doc_);
+    return sections_;
   }
   void SaveAs(const WordSaveAsSettings& s) override {
     docx::Package& pkg = doc_->Get();
@@ -242,6 +285,8 @@ class DocxDocument : public WordDocument {
  private:
   std::shared_ptr<AppState> app_;
   std::shared_ptr<DocState> doc_;
+  std::shared_ptr<DocxRange> content_;
+  std::shared_ptr<DocxSections> sections_;
 };
 
 class DocxDocuments : public WordDocuments {

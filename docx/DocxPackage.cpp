@@ -5,6 +5,7 @@
 
 #include <strings.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -101,6 +102,17 @@ std::uint64_t CountMarkup(std::string_view data) {
 bool IsXmlText(std::string_view data) {
   std::size_t i = 0;
   while (i < data.size()) {
+    // Eight characters at a time while they are printable ASCII, as nearly
+    // all of a part is.
+    while (i + 8 <= data.size()) {
+      std::uint64_t v;
+      std::memcpy(&v, data.data() + i, 8);
+      constexpr std::uint64_t kHigh = 0x8080808080808080u, kSpace = 0x2020202020202020u;
+      // No byte of 0x80 or more, then none below 0x20.
+      if ((v & kHigh) != 0 || ((v - kSpace) & ~v & kHigh) != 0) break;
+      i += 8;
+    }
+    if (i >= data.size()) break;
     const unsigned char c = static_cast<unsigned char>(data[i]);
     if (c < 0x80) {
       if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
@@ -120,16 +132,18 @@ bool IsXmlText(std::string_view data) {
 enum class TreeFault { kNone, kDepth, kText };
 
 // Checks every node of `doc` in one pass, without recursion: nesting no
-// deeper than `limit` levels, and names and values only of characters XML
-// allows (the parser takes bytes that are no UTF-8 as they come, and a
+// deeper than `limit` levels, and, when `text`, names and values only of
+// characters XML allows (the parser takes bytes that are no UTF-8 as they come, and a
 // character reference may stand for a forbidden character).
-TreeFault CheckTree(const pugi::xml_document& doc, int limit) {
+TreeFault CheckTree(const pugi::xml_document& doc, int limit, bool text) {
   int depth = 0;
   pugi::xml_node n = doc.first_child();
   while (n) {
-    if (!IsXmlText(n.name()) || !IsXmlText(n.value())) return TreeFault::kText;
-    for (pugi::xml_attribute a : n.attributes())
-      if (!IsXmlText(a.name()) || !IsXmlText(a.value())) return TreeFault::kText;
+    if (text) {
+      if (!IsXmlText(n.name()) || !IsXmlText(n.value())) return TreeFault::kText;
+      for (pugi::xml_attribute a : n.attributes())
+        if (!IsXmlText(a.name()) || !IsXmlText(a.value())) return TreeFault::kText;
+    }
     if (n.first_child()) {
       if (++depth >= limit) return TreeFault::kDepth;
       n = n.first_child();
@@ -277,6 +291,10 @@ class PackageLoader {
     if (xmlNodes_ > kMaxXmlNodes)
       Fail("XML dijelovi paketa zajedno imaju više od " + std::to_string(kMaxXmlNodes) +
            " elemenata");
+    // Text of allowed UTF-8 characters without character references gives
+    // only names and values of allowed characters: the tree need not be
+    // looked at for them.
+    const bool allowed = IsXmlText(data) && data.find("&#") == std::string::npos;
     pugi::xml_parse_result r = doc.load_buffer_inplace(data.data(), data.size(), kParseFlags);
     if (!r)
       Fail("XML dijela " + name + " nije ispravan (" + r.description() + ", bajt " +
@@ -284,7 +302,7 @@ class PackageLoader {
     if (!doc.document_element()) Fail("dio " + name + " nema sadržaja");
     // Written back as read, such a part would be unreadable; nested deeper,
     // it would exhaust the stack of the walks over a story.
-    switch (CheckTree(doc, kMaxDepth)) {
+    switch (CheckTree(doc, kMaxDepth, !allowed)) {
       case TreeFault::kNone:
         break;
       case TreeFault::kText:
@@ -528,7 +546,292 @@ void Package::SetCoreProperty(std::string_view name, const std::string& value) {
 // Changed parts below this size are stored, not deflated, bytes.
 constexpr std::size_t kStoredPartBytes = 4096;
 
+// Deflate level of a changed part. Level 1 takes the least time on the
+// filled report's main part (184 KB of XML: 0.4 ms to 16 KB; level 6 three
+// times as long for 13 KB, level 9 eight times for 12 KB; word_bench's
+// BM_DeflateLevel); Word and LibreOffice read any level.
+constexpr int kDeflateLevel = 1;
+
+namespace {
+
+std::uint32_t Le16(std::string_view b, std::size_t at) {
+  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
+
+std::uint32_t Le32(std::string_view b, std::size_t at) {
+  return Le16(b, at) | Le16(b, at + 2) << 16;
+}
+
+void PutLe(char* at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+void AppendLe(std::string& out, std::uint32_t v, int bytes) {
+  char b[4];
+  PutLe(b, v, bytes);
+  out.append(b, static_cast<std::size_t>(bytes));
+}
+
+// One entry of an archive as its bytes hold it.
+struct ZipEntry {
+  std::string_view central;     // its central directory record, name, extra and comment
+  std::string_view name;        // as stored
+  std::string_view localExtra;  // extra field of its local header
+  std::string_view data;        // compressed bytes
+};
+
+// The entries of `zip` in the order of its central directory, and the
+// archive's comment. False when the archive is anything but an ordinary
+// one: split over disks, in the 64-bit format, with encrypted entries (whose
+// check may depend on the header flags), or with records that do not add
+// up or overlap; libzip writes such a package.
+bool ReadOrdinaryZip(std::string_view zip, std::vector<ZipEntry>& entries,
+                     std::string_view& comment) {
+  constexpr std::size_t kEnd = 22, kCentral = 46, kLocal = 30;
+  if (zip.size() < kEnd) return false;
+  std::size_t end = zip.size() - kEnd;
+  const std::size_t lowest = zip.size() > kEnd + 0xFFFF ? zip.size() - kEnd - 0xFFFF : 0;
+  while (
+      !(zip.compare(end, 4, "PK\x05\x06") == 0 && end + kEnd + Le16(zip, end + 20) == zip.size())) {
+    if (end == lowest) return false;
+    --end;
+  }
+  if (end >= 20 && zip.compare(end - 20, 4, "PK\x06\x07") == 0) return false;
+  const std::uint32_t count = Le16(zip, end + 10);
+  const std::uint32_t cdSize = Le32(zip, end + 12), cdAt = Le32(zip, end + 16);
+  if (Le16(zip, end + 4) != 0 || Le16(zip, end + 6) != 0 || Le16(zip, end + 8) != count ||
+      count == 0xFFFF || cdAt == 0xFFFFFFFF || cdSize == 0xFFFFFFFF ||
+      static_cast<std::uint64_t>(cdAt) + cdSize > end)
+    return false;
+  comment = zip.substr(end + kEnd);
+  entries.clear();
+  entries.reserve(count);
+  std::size_t at = cdAt;
+  // The entries' local records together fit before the central directory,
+  // as they must when none overlaps another: copying them writes no more
+  // than was read.
+  std::uint64_t records = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (at + kCentral > cdAt + cdSize || zip.compare(at, 4, "PK\x01\x02") != 0) return false;
+    const std::size_t record =
+        kCentral + Le16(zip, at + 28) + Le16(zip, at + 30) + Le16(zip, at + 32);
+    const std::uint32_t csize = Le32(zip, at + 20), local = Le32(zip, at + 42);
+    if (at + record > cdAt + cdSize || (Le16(zip, at + 8) & 0x41) != 0 || csize == 0xFFFFFFFF ||
+        Le32(zip, at + 24) == 0xFFFFFFFF || local == 0xFFFFFFFF || Le16(zip, at + 34) != 0 ||
+        static_cast<std::uint64_t>(local) + kLocal > cdAt ||
+        zip.compare(local, 4, "PK\x03\x04") != 0)
+      return false;
+    const std::size_t localName = Le16(zip, local + 26), localExtra = Le16(zip, local + 28);
+    const std::uint64_t dataAt = std::uint64_t{local} + kLocal + localName + localExtra;
+    records += dataAt + csize - local;
+    if (dataAt + csize > cdAt || records > cdAt) return false;
+    ZipEntry e;
+    e.central = zip.substr(at, record);
+    e.name = zip.substr(at + kCentral, Le16(zip, at + 28));
+    e.localExtra = zip.substr(local + kLocal + localName, localExtra);
+    e.data = zip.substr(static_cast<std::size_t>(dataAt), csize);
+    entries.push_back(e);
+    at += record;
+  }
+  return true;
+}
+
+// The thread's deflate stream, made once and reset for every part: making
+// one takes a quarter megabyte of fresh memory, which the system hands over
+// page by page, for every report anew. Nullptr when zlib has no memory.
+z_stream* DeflateStream() {
+  struct Stream {
+    z_stream z{};
+    bool ready = false;
+    ~Stream() {
+      if (ready) deflateEnd(&z);
+    }
+  };
+  thread_local Stream stream;
+  if (stream.ready) {
+    if (deflateReset(&stream.z) == Z_OK) return &stream.z;
+    deflateEnd(&stream.z);
+    stream.ready = false;
+  }
+  stream.z = z_stream{};
+  if (deflateInit2(&stream.z, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return nullptr;
+  stream.ready = true;
+  return &stream.z;
+}
+
+// A changed part as the XML writer hands it over, appended to `out` as the
+// data of its zip entry: stored while it stays below kStoredPartBytes,
+// else deflated as it comes, so the XML text is never held whole.
+class PartWriter : public pugi::xml_writer {
+ public:
+  explicit PartWriter(std::string& out) : out_(out) {}
+  PartWriter(const PartWriter&) = delete;
+  PartWriter& operator=(const PartWriter&) = delete;
+
+  void write(const void* data, std::size_t size) override {
+    if (failed_) return;
+    const char* bytes = static_cast<const char*>(data);
+    crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes), size);
+    size_ += size;
+    if (deflating_) {
+      Deflate(bytes, size, Z_NO_FLUSH);
+      return;
+    }
+    pending_.append(bytes, size);
+    if (pending_.size() < kStoredPartBytes) return;
+    z_ = DeflateStream();
+    if (!z_) {
+      failed_ = true;
+      return;
+    }
+    deflating_ = true;
+    Deflate(pending_.data(), pending_.size(), Z_NO_FLUSH);
+    pending_.clear();
+  }
+
+  // Ends the entry's data; false when zlib had no memory for it.
+  [[nodiscard]] bool Finish() {
+    if (deflating_) {
+      Deflate(nullptr, 0, Z_FINISH);
+    } else {
+      out_.append(pending_);
+    }
+    return !failed_;
+  }
+
+  bool Deflated() const { return deflating_; }
+  std::uint32_t Crc() const { return static_cast<std::uint32_t>(crc_); }
+  std::uint64_t Size() const { return size_; }
+
+ private:
+  void Deflate(const char* data, std::size_t size, int flush) {
+    char buf[1 << 14];
+    z_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z_->avail_in = static_cast<uInt>(size);
+    for (;;) {
+      z_->next_out = reinterpret_cast<Bytef*>(buf);
+      z_->avail_out = sizeof buf;
+      const int r = deflate(z_, flush);
+      out_.append(buf, sizeof buf - z_->avail_out);
+      if (r == Z_STREAM_END) return;
+      if (r != Z_OK && !(r == Z_BUF_ERROR && flush == Z_NO_FLUSH)) {
+        failed_ = true;
+        return;
+      }
+      // Room left over: all the input is taken.
+      if (flush == Z_NO_FLUSH && z_->avail_out != 0) return;
+    }
+  }
+
+  std::string& out_;
+  std::string pending_;
+  z_stream* z_ = nullptr;  // the thread's, while deflating
+  bool deflating_ = false;
+  bool failed_ = false;
+  uLong crc_ = crc32_z(0, nullptr, 0);
+  std::uint64_t size_ = 0;
+};
+
+}  // namespace
+
 std::string Package::Serialize() const {
+  // Nothing changed: the package is its bytes.
+  bool dirty = false;
+  for (const auto& [name, part] : parts_) dirty = dirty || part->dirty;
+  if (!dirty) return bytes_;
+  std::vector<ZipEntry> entries;
+  std::string_view comment;
+  if (!ReadOrdinaryZip(bytes_, entries, comment)) return SerializeThroughLibzip();
+
+  // Each entry's local header and data, then the central directory that
+  // lists them: a copy of the old one with the changed entries' fields and
+  // every entry's new offset. An untouched entry keeps its compressed bytes,
+  // CRC and date; a changed one keeps its name, date, attributes and extra
+  // fields. No entry gets a data descriptor: every size is known up front.
+  std::string out;
+  out.reserve(bytes_.size() + bytes_.size() / 2);
+  std::string central;
+  std::set<std::string_view> written;
+  for (const ZipEntry& e : entries) {
+    const std::size_t local = out.size();
+    if (local > 0xFFFFFFFFu - 30) return SerializeThroughLibzip();
+    std::uint32_t flags = Le16(e.central, 8) & ~0x8u;
+    std::uint32_t needed = Le16(e.central, 6), method = Le16(e.central, 10);
+    std::uint32_t crc = Le32(e.central, 16), csize = Le32(e.central, 20),
+                  usize = Le32(e.central, 24);
+    const auto part = parts_.find(std::string(e.name));
+    const bool changed =
+        part != parts_.end() && part->second->dirty && written.insert(e.name).second;
+    out.append("PK\x03\x04", 4);
+    out.append(26, '\0');
+    out.append(e.name);
+    out.append(e.localExtra);
+    const std::size_t dataAt = out.size();
+    if (changed) {
+      PartWriter writer(out);
+      part->second->xml.save(writer, "", kSaveFlags, part->second->encoding);
+      if (!writer.Finish())
+        throw WordError("Dokument \"" + displayName_ + "\" nije moguće zapisati: nema memorije.");
+      if (writer.Size() > kMaxPartBytes) return SerializeThroughLibzip();
+      crc = writer.Crc();
+      usize = static_cast<std::uint32_t>(writer.Size());
+      flags &= 0x0800;  // only the UTF-8 name flag stays
+      // A small part is stored: setting up a deflate stream costs more than
+      // the few hundred bytes it would save.
+      method = writer.Deflated() ? 8 : 0;
+      needed = writer.Deflated() ? 20 : 10;
+      if (writer.Deflated()) flags |= kDeflateLevel <= 2 ? 4 : kDeflateLevel >= 8 ? 2 : 0;
+      csize = static_cast<std::uint32_t>(out.size() - dataAt);
+    } else {
+      out.append(e.data);
+    }
+    char* h = out.data() + local;
+    PutLe(h + 4, needed, 2);
+    PutLe(h + 6, flags, 2);
+    PutLe(h + 8, method, 2);
+    h[10] = e.central[12];  // time and date
+    h[11] = e.central[13];
+    h[12] = e.central[14];
+    h[13] = e.central[15];
+    PutLe(h + 14, crc, 4);
+    PutLe(h + 18, csize, 4);
+    PutLe(h + 22, usize, 4);
+    PutLe(h + 26, static_cast<std::uint32_t>(e.name.size()), 2);
+    PutLe(h + 28, static_cast<std::uint32_t>(e.localExtra.size()), 2);
+
+    const std::size_t c = central.size();
+    central.append(e.central);
+    char* ch = central.data() + c;
+    PutLe(ch + 6, needed, 2);
+    PutLe(ch + 8, flags, 2);
+    PutLe(ch + 10, method, 2);
+    PutLe(ch + 16, crc, 4);
+    PutLe(ch + 20, csize, 4);
+    PutLe(ch + 24, usize, 4);
+    PutLe(ch + 42, static_cast<std::uint32_t>(local), 4);
+  }
+  for (const auto& [name, part] : parts_)
+    if (part->dirty && !written.count(name)) {
+      throw WordError("Dokument \"" + displayName_ + "\" nije moguće zapisati: nedostaje dio " +
+                      name + ".");
+    }
+  const std::size_t cdAt = out.size();
+  if (cdAt + central.size() > 0xFFFFFFFFu) return SerializeThroughLibzip();
+  out.append(central);
+  out.append("PK\x05\x06", 4);
+  AppendLe(out, 0, 2);
+  AppendLe(out, 0, 2);
+  AppendLe(out, static_cast<std::uint32_t>(entries.size()), 2);
+  AppendLe(out, static_cast<std::uint32_t>(entries.size()), 2);
+  AppendLe(out, static_cast<std::uint32_t>(central.size()), 4);
+  AppendLe(out, static_cast<std::uint32_t>(cdAt), 4);
+  AppendLe(out, static_cast<std::uint32_t>(comment.size()), 2);
+  out.append(comment);
+  return out;
+}
+
+std::string Package::SerializeThroughLibzip() const {
   auto fail = [this](const std::string& why) -> WordError {
     return WordError("Dokument \"" + displayName_ + "\" nije moguće zapisati: " + why + ".");
   };
@@ -586,16 +889,13 @@ std::string Package::Serialize() const {
       zip_source_free(s);
       throw fail(zip_strerror(za));
     }
-    // Fast deflate: levels 1 to 3 take the same time on the report's main
-    // part, level 6 three times as long, level 9 eight times. Asked for as
-    // the default method: libzip drops the level asked for a deflated entry
-    // that is to stay deflated, and then takes the slowest one. A small
-    // part is stored: setting up a deflate stream costs more than the few
-    // hundred bytes it would save.
+    // Asked for as the default method: libzip drops the level asked for a
+    // deflated entry that is to stay deflated, and then takes the slowest
+    // one.
     if (written.back().size() < kStoredPartBytes) {
       zip_set_file_compression(za, index, ZIP_CM_STORE, 0);
     } else {
-      zip_set_file_compression(za, index, ZIP_CM_DEFAULT, 1);
+      zip_set_file_compression(za, index, ZIP_CM_DEFAULT, kDeflateLevel);
     }
     // Keep the entry's date so that equal content gives equal bytes.
     if (st.valid & ZIP_STAT_MTIME) zip_file_set_mtime(za, index, st.mtime, 0);

@@ -143,7 +143,9 @@ class Package {
   ~Package();
 
   // The package with every changed part written anew and every other
-  // entry copied unchanged. Raises WordError when libzip fails.
+  // entry's compressed bytes copied unchanged; the bytes read when nothing
+  // changed. Raises WordError when libzip, which writes archives of unusual
+  // form, fails.
   std::string Serialize() const;
 
   Story& Main() { return *stories_.at(mainName_); }
@@ -160,6 +162,7 @@ class Package {
 
  private:
   Package() = default;
+  std::string SerializeThroughLibzip() const;
   std::string bytes_;
   std::string displayName_;
   std::string mainName_;

@@ -53,13 +53,15 @@ bool TextOf(pugi::xml_node t, std::string& out) {
 }
 
 // Calls sink.Text(t, text) for each w:t and sink.Barrier(element, local)
-// for each thing that ends a match, in document order.
+// for each thing that ends a match, in document order, and before either
+// sink.Visit(element) for each element whose name it looks up.
 template <class Sink>
 void WalkRun(pugi::xml_node r, NsScope& scope, Sink& sink, std::string& scratch) {
   for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
     std::size_t mark = scope.Push(c);
     QName q = scope.Element(c);
+    sink.Visit(c);
     if (q.ns == Ns::kW && q.local == "t" && TextOf(c, scratch)) {
       sink.Text(c, scratch);
     } else if (q.ns == Ns::kW && (q.local == "rPr" || q.local == "lastRenderedPageBreak")) {
@@ -77,6 +79,7 @@ void WalkInline(pugi::xml_node parent, NsScope& scope, Sink& sink, std::string& 
     if (c.type() != pugi::node_element) continue;
     std::size_t mark = scope.Push(c);
     QName q = scope.Element(c);
+    sink.Visit(c);
     if (q.ns != Ns::kW) {
       sink.Barrier(c, q);  // math, alternate content, foreign markup
     } else if (q.local == "r") {
@@ -117,6 +120,18 @@ void WalkBlocks(pugi::xml_node parent, NsScope& scope, Sink& sink) {
 
 struct IndexSink {
   IndexedParagraph* para;
+  // Prefixes of the element names looked up, each once; nullptr when not
+  // wanted.
+  std::vector<std::string_view>* prefixes;
+  void Visit(pugi::xml_node e) {
+    if (!prefixes) return;
+    const std::string_view name = e.name();
+    const std::size_t colon = name.find(':');
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+    if (std::find(prefixes->begin(), prefixes->end(), prefix) == prefixes->end())
+      prefixes->push_back(prefix);
+  }
   void Text(pugi::xml_node t, const std::string& s) {
     para->segments.push_back(
         {t, static_cast<std::uint32_t>(para->text.size()), static_cast<std::uint32_t>(s.size())});
@@ -127,43 +142,21 @@ struct IndexSink {
   }
 };
 
-// The bindings, as `scope` has them at `p`, of every prefix an element
-// inside `p` uses.
-std::vector<std::pair<std::string, Ns>> BindingsInside(pugi::xml_node p, const NsScope& scope) {
-  std::vector<std::string_view> prefixes;
-  for (pugi::xml_node n = p.first_child(); n && n != p;) {
-    if (n.type() == pugi::node_element) {
-      std::string_view name = n.name();
-      const std::size_t colon = name.find(':');
-      prefixes.push_back(colon == std::string_view::npos ? std::string_view()
-                                                         : name.substr(0, colon));
-      if (n.first_child()) {
-        n = n.first_child();
-        continue;
-      }
-    }
-    while (n != p && !n.next_sibling()) n = n.parent();
-    if (n != p) n = n.next_sibling();
-  }
-  std::sort(prefixes.begin(), prefixes.end());
-  prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
-  std::vector<std::pair<std::string, Ns>> out;
-  out.reserve(prefixes.size());
-  for (std::string_view prefix : prefixes) out.emplace_back(prefix, scope.Lookup(prefix));
-  return out;
-}
-
-void IndexParagraph(pugi::xml_node p, NsScope& scope, IndexedParagraph& out) {
+// Indexes the paragraph `p`; `prefixes`, when given, gets the prefixes of
+// the names looked up in it, which are all that indexing it anew needs bound.
+void IndexParagraph(pugi::xml_node p, NsScope& scope, IndexedParagraph& out,
+                    std::vector<std::string_view>* prefixes = nullptr) {
   out.p = p;
   out.text.clear();
   out.segments.clear();
-  IndexSink sink{&out};
+  IndexSink sink{&out, prefixes};
   std::string scratch;
   WalkInline(p, scope, sink, scratch);
 }
 
 struct TextSink {
   std::string* out;
+  void Visit(pugi::xml_node) {}
   void Text(pugi::xml_node, const std::string& s) { *out += s; }
   void Barrier(pugi::xml_node e, QName q) {
     if (q.ns != Ns::kW) return;
@@ -405,17 +398,22 @@ void Story::EnsureIndexed() {
   if (indexed_) return;
   struct Collect {
     std::deque<IndexedParagraph>* paras;
+    std::vector<std::string_view> prefixes;
     void Paragraph(pugi::xml_node p, NsScope& scope) {
       paras->emplace_back();
-      IndexParagraph(p, scope, paras->back());
+      prefixes.clear();
+      IndexParagraph(p, scope, paras->back(), &prefixes);
       // Without text it never matches, so nothing ever writes into it.
       if (paras->back().segments.empty()) {
         paras->pop_back();
-      } else {
-        paras->back().bindings = BindingsInside(p, scope);
+        return;
       }
+      // As the scope has them at the paragraph, after the walk.
+      std::vector<std::pair<std::string, Ns>>& bindings = paras->back().bindings;
+      bindings.reserve(prefixes.size());
+      for (std::string_view prefix : prefixes) bindings.emplace_back(prefix, scope.Lookup(prefix));
     }
-  } collect{&paragraphs_};
+  } collect{&paragraphs_, {}};
   NsScope scope;
   WalkBlocks(part_->xml, scope, collect);
   AddWork(scope.Work());
@@ -426,6 +424,20 @@ void Story::EnsureIndexed() {
   while (bits < 18 && (std::size_t{1} << bits) < total / 16) ++bits;
   gramBits_ = bits;
   grams_.assign(std::size_t{1} << bits, {});
+  // Each list gets its room at once, counted first, instead of growing a
+  // few ids at a time.
+  std::vector<std::uint32_t> counts(grams_.size()), last(grams_.size(), ~0u);
+  for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) {
+    const std::string& text = paragraphs_[id].text;
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+      const std::uint32_t h = GramHash(text.data() + i);
+      if (last[h] != id) {
+        last[h] = id;
+        ++counts[h];
+      }
+    }
+  }
+  for (std::size_t h = 0; h < grams_.size(); ++h) grams_[h].reserve(counts[h]);
   for (std::uint32_t id = 0; id < paragraphs_.size(); ++id) IndexGrams(id);
   indexed_ = true;
 }

@@ -45,7 +45,10 @@ class NsScope {
     ++elements_;
     for (pugi::xml_attribute a : element.attributes()) {
       ++attributes_;
-      std::string_view name = a.name();
+      // Nearly every attribute is no declaration; its first letter tells.
+      const char* raw = a.name();
+      if (raw[0] != 'x') continue;
+      std::string_view name = raw;
       if (name.substr(0, 5) != "xmlns") continue;
       if (name.size() == 5) {
         Bind(std::string_view(), NsOfUri(a.value()));

@@ -6,6 +6,7 @@
 // an entry here is a link error there, not a silent eager load.
 #include <dlfcn.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,3 +68,13 @@ LEMVARA_ZIP(int, zip_stat_index, (zip_t * a, zip_uint64_t b, zip_flags_t c, zip_
             (a, b, c, d))
 LEMVARA_ZIP(void, zip_stat_init, (zip_stat_t * a), (a))
 LEMVARA_ZIP(const char*, zip_strerror, (zip_t * a), (a))
+
+// zlib's, with which the component deflates the parts it changed: libzip
+// needs zlib, so loading libzip loaded it, and they are found through it.
+LEMVARA_ZIP(uLong, crc32_z, (uLong a, const Bytef* b, z_size_t c), (a, b, c))
+LEMVARA_ZIP(int, deflate, (z_streamp a, int b), (a, b))
+LEMVARA_ZIP(int, deflateEnd, (z_streamp a), (a))
+LEMVARA_ZIP(int, deflateInit2_,
+            (z_streamp a, int b, int c, int d, int e, int f, const char* g, int h),
+            (a, b, c, d, e, f, g, h))
+LEMVARA_ZIP(int, deflateReset, (z_streamp a), (a))

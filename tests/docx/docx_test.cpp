@@ -687,6 +687,146 @@ TEST_F(DocxTest, SaveAsFollowsALinkAndSaysInCroatianWhyItCannotWrite) {
   }
 }
 
+// A zip written as a stream writes it: every entry stored, its CRC and sizes
+// in a data descriptor behind its data, not in its local header; the image
+// with an extra field of its own in the local header, and a comment on the
+// archive.
+std::string StreamedZip(const Entries& entries, const std::string& comment) {
+  auto le = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  auto crc32 = [](const std::string& data) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : data) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+  };
+  std::string zip, central;
+  for (const auto& [name, data] : entries) {
+    const std::string extra = name.ends_with(".png") ? std::string(
+                                                           "\xFE\xCA\x04\x00"
+                                                           "abcd",
+                                                           8)
+                                                     : "";
+    const std::uint32_t offset = static_cast<std::uint32_t>(zip.size());
+    const std::uint32_t crc = crc32(data), size = static_cast<std::uint32_t>(data.size());
+    zip += "PK\x03\x04";
+    le(zip, 20, 2);
+    le(zip, 0x0808, 2);  // data descriptor, UTF-8 name
+    le(zip, 0, 2);       // stored
+    le(zip, 0, 2);
+    le(zip, 0x5A21, 2);    // 2025-01-01
+    zip.append(12, '\0');  // CRC and sizes follow the data
+    le(zip, static_cast<std::uint32_t>(name.size()), 2);
+    le(zip, static_cast<std::uint32_t>(extra.size()), 2);
+    zip += name + extra + data + "PK\x07\x08";
+    le(zip, crc, 4);
+    le(zip, size, 4);
+    le(zip, size, 4);
+    central += "PK\x01\x02";
+    le(central, 0x031E, 2);
+    le(central, 20, 2);
+    le(central, 0x0808, 2);
+    le(central, 0, 2);
+    le(central, 0, 2);
+    le(central, 0x5A21, 2);
+    le(central, crc, 4);
+    le(central, size, 4);
+    le(central, size, 4);
+    le(central, static_cast<std::uint32_t>(name.size()), 2);
+    central.append(8, '\0');  // extra, comment, disk, internal attributes
+    le(central, 0100644u << 16, 4);
+    le(central, offset, 4);
+    central += name;
+  }
+  const std::uint32_t cdAt = static_cast<std::uint32_t>(zip.size());
+  zip += central + "PK\x05\x06";
+  le(zip, 0, 4);
+  le(zip, static_cast<std::uint32_t>(entries.size()), 2);
+  le(zip, static_cast<std::uint32_t>(entries.size()), 2);
+  le(zip, static_cast<std::uint32_t>(central.size()), 4);
+  le(zip, cdAt, 4);
+  le(zip, static_cast<std::uint32_t>(comment.size()), 2);
+  return zip + comment;
+}
+
+// Every entry of a zip read whole, its CRC checked by libzip; "" for an
+// entry that fails.
+std::vector<std::string> CheckedEntries(const std::string& path) {
+  std::vector<std::string> out;
+  int err = 0;
+  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!za) return out;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+    std::string data;
+    zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+    char buf[4096];
+    zip_int64_t n = f ? 0 : -1;
+    while (f && (n = zip_fread(f, buf, sizeof buf)) > 0)
+      data.append(buf, static_cast<std::size_t>(n));
+    if (f) zip_fclose(f);
+    out.push_back(n < 0 ? "" : data);
+  }
+  zip_discard(za);
+  return out;
+}
+
+std::string ArchiveComment(const std::string& path) {
+  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+  if (!za) return "(none)";
+  const char* c = zip_get_archive_comment(za, nullptr, 0);
+  std::string out = c ? c : "";
+  zip_discard(za);
+  return out;
+}
+
+TEST_F(DocxTest, PackagesOfEveryFormKeepTheirEntriesAndComment) {
+  std::string image;
+  for (int i = 0; i < 256; ++i) image += static_cast<char>(i);
+  const Entries entries = DocxEntries(P(R("{x}")), {{"word/media/image1.png", image}});
+  std::vector<std::string> expected;
+  for (const auto& [name, data] : entries) expected.push_back(data);
+  const std::string out = dir_.File("out.docx");
+  // Written as a stream, the package keeps every entry and its comment.
+  {
+    const std::string in = dir_.File("streamed.docx");
+    std::ofstream(in, std::ios::binary) << StreamedZip(entries, "made by hand");
+    auto doc = Open(in);
+    EXPECT_EQ(SaveAndReread(*doc), "{x}\r") << "nothing changed";
+    ReplaceAll(doc->Content(), "{x}", "V");
+    EXPECT_EQ(SaveAndReread(*doc), "V\r");
+    std::vector<std::string> saved = CheckedEntries(out);
+    ASSERT_EQ(saved.size(), expected.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+      if (entries[i].first == "word/document.xml") {
+        EXPECT_NE(saved[i].find("<w:t>V</w:t>"), std::string::npos) << saved[i];
+      } else {
+        EXPECT_EQ(saved[i], expected[i]) << entries[i].first;
+      }
+    }
+    EXPECT_EQ(ArchiveComment(out), "made by hand");
+    EXPECT_EQ(RawEntry(out, "word/media/image1.png"), image);
+  }
+  // With an encrypted entry, which libzip writes: the entry stays as it was.
+  if (zip_encryption_method_supported(ZIP_EM_AES_128, 1)) {
+    const std::string in = Make(entries);
+    zip_t* za = zip_open(in.c_str(), 0, nullptr);
+    ASSERT_NE(za, nullptr);
+    const zip_int64_t index = zip_name_locate(za, "word/media/image1.png", 0);
+    ASSERT_EQ(
+        zip_file_set_encryption(za, static_cast<zip_uint64_t>(index), ZIP_EM_AES_128, "lozinka"),
+        0);
+    ASSERT_EQ(zip_close(za), 0);
+    auto doc = Open(in);
+    ReplaceAll(doc->Content(), "{x}", "V");
+    EXPECT_EQ(SaveAndReread(*doc), "V\r");
+    EXPECT_EQ(RawEntry(out, "word/media/image1.png"), RawEntry(in, "word/media/image1.png"));
+    EXPECT_EQ(docxtest::ZipNames(out), docxtest::ZipNames(in));
+  }
+}
+
 TEST_F(DocxTest, SavesWhenOnlyTheLastEntryChanged) {
   const std::string rel =
       "<Relationship Id=\"rH1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"

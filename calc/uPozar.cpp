@@ -152,7 +152,7 @@ TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p) {
   const auto pozar = ProvjerePozara(p);
   if (!p.Presjek) return pozar[0];
   for (const TProvjera& f : pozar) {
-    if (Iskoristenost(f) > Iskoristenost(m)) m = f;
+    if (f.eta > m.eta) m = f;
   }
   return m;
 }

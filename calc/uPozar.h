@@ -119,7 +119,7 @@ std::array<TProvjera, BrojProvjeraPozara> ProvjerePozara(const TPozar& p);
 bool UkupnoZadovoljava(const TRezultat& r, const TPozar& p);
 
 // The governing check of the normal design and, when asked for, of the fire
-// check: the largest Iskoristenost, the first of equal ones with the normal
+// check: the largest utilisation, the first of equal ones with the normal
 // checks first. A fire check without a section left governs as the first
 // fire check, failed. With p.t = 0 this is MjerodavnaProvjera(r).
 [[nodiscard]] TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p);

@@ -71,9 +71,8 @@ class TTrazilica {
     g.Korak = 1 / t_.Djelitelj;
     if (poruka_.empty()) {
       const TProvjera mjerodavna = MjerodavnaUkupno(r_, pozar_);
-      g.eta = std::max(r_.etaMax, pozar_.etaMax);
+      g.eta = mjerodavna.eta;
       g.Mjerodavno = mjerodavna.Naziv;
-      g.Iskoristenost = Iskoristenost(mjerodavna);
     }
     return g;
   }
@@ -149,10 +148,8 @@ TGranica NajveciSnijeg(const TUlaz& u) {
   g.Vrijednost = static_cast<double>(vrijednost) / t.Djelitelj;
   prolazi(vrijednost);
   if (poruka.empty()) {
-    const TProvjera mjerodavna = MjerodavnaProvjera(r);
     g.eta = r.etaMax;
-    g.Mjerodavno = mjerodavna.Naziv;
-    g.Iskoristenost = Iskoristenost(mjerodavna);
+    g.Mjerodavno = MjerodavnaProvjera(r).Naziv;
   }
   return g;
 }

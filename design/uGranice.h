@@ -27,12 +27,9 @@ struct TGranica {
                                 // NistaNeProlazi: the smallest value searched,
                                 // IznadOpsega: the top of the search
   double Korak = 0;             // 0.1 cm (1 mm) for L and e, 0.01 kN/m² for s
-  double eta = 0;               // largest utilisation at Vrijednost as the calculation keeps
-                                // it (TProvjera::eta); 0 when refused there
-  std::string_view Mjerodavno;  // check that governs at Vrijednost (MjerodavnaUkupno),
-                                // TProvjera::Naziv; empty when the calculation refuses the input
-  double Iskoristenost = 0;     // its utilisation as the window and the Word report state it;
-                                // 0 when refused there
+  double eta = 0;               // largest utilisation at Vrijednost; 0 when refused there
+  std::string_view Mjerodavno;  // check that governs at Vrijednost, TProvjera::Naziv;
+                                // empty when the calculation refuses the input
   double Od = 0;                // Pojas: the smallest value of the band that Vrijednost tops
   // Pojas: every band of passing values, lowest first, each from its smallest
   // to its largest value (whole steps, ends included).

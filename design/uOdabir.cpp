@@ -35,8 +35,7 @@ std::vector<TOdabraniPresjek> OdaberiPresjeke(const TUlaz& u, const TKatalog& ka
       const TPozar pozar = ProracunajPozar(probni, r);
       if (!UkupnoZadovoljava(r, pozar)) continue;
       const TProvjera mjerodavna = MjerodavnaUkupno(r, pozar);
-      odabrani.push_back({p.b, p.h, klasa, p.b * p.h, std::max(r.etaMax, pozar.etaMax),
-                          mjerodavna.Naziv, Iskoristenost(mjerodavna)});
+      odabrani.push_back({p.b, p.h, klasa, p.b * p.h, mjerodavna.eta, mjerodavna.Naziv});
     }
   }
   std::stable_sort(odabrani.begin(), odabrani.end(),

@@ -17,10 +17,8 @@ struct TOdabraniPresjek {
   double h = 0;                 // cm
   int Klasa = 0;                // strength class index
   double A = 0;                 // area, cm²
-  double etaMax = 0;            // largest utilisation, the fire check's too, as the
-                                // calculation keeps it (TProvjera::eta: shear's sum of squares)
-  std::string_view Mjerodavno;  // governing check (MjerodavnaUkupno), TProvjera::Naziv
-  double Iskoristenost = 0;     // its utilisation as the window and the Word report state it
+  double etaMax = 0;            // largest utilisation, the fire check's too
+  std::string_view Mjerodavno;  // governing check, TProvjera::Naziv
 };
 
 // The k_c,90 that a try of class `m` takes: the input's, but at most the

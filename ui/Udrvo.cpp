@@ -108,13 +108,12 @@ QIcon IkonaProzora() {
   return ikona;
 }
 
-// The texts of status panels 0 to 2 for a result: the largest utilisation
-// as the chart and the Word report state it, the verdict and the uplift
-// anchorage. With a fire check asked for the first two are those of the
-// normal and the fire checks together.
+// The texts of status panels 0 to 2 for a result: the largest utilisation,
+// the verdict and the uplift anchorage. With a fire check asked for the first
+// two are those of the normal and the fire checks together.
 std::array<QString, 3> TekstoviStanja(const TRezultat& r, const TPozar& pozar,
                                       const TSimboli& simboli) {
-  const double eta = Iskoristenost(MjerodavnaUkupno(r, pozar));
+  const double eta = MjerodavnaUkupno(r, pozar).eta;
   // The reports' verdict word, of the overall verdict: a section burnt
   // through fails with a utilisation of 0.
   const double presuda = UkupnoZadovoljava(r, pozar) ? 0 : 2;

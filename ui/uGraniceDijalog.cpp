@@ -95,7 +95,7 @@ TGraniceDijalog::TGraniceDijalog(const TGranice& granice, const TSimboli& simbol
     const bool ima = !g.Mjerodavno.empty();
     oznaka(2, "lblMjerodavno", ima ? U8(g.Mjerodavno) : QStringLiteral("–"));
     oznaka(3, "lblIskoristivost",
-           ima ? Broj(1, g.Iskoristenost * 100, simboli) + QChar(0x00A0) + QLatin1Char('%')
+           ima ? Broj(1, g.eta * 100, simboli) + QChar(0x00A0) + QLatin1Char('%')
                : QStringLiteral("–"))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ++red;

@@ -136,7 +136,7 @@ QString TGrafikonIskoristivosti::NazivProvjere(int i) const {
 
 double TGrafikonIskoristivosti::Iskoristivost(int i) const {
   if (i < 0 || i >= BrojRedaka()) return 0;
-  return Iskoristenost(provjere_[i]);
+  return provjere_[i].eta;
 }
 
 bool TGrafikonIskoristivosti::Zadovoljava(int i) const {
@@ -168,13 +168,10 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
   const int vrh = kRub + fm.height();  // first row lies below the scale labels
 
   // The scale reaches past the largest bar, and always well past 100 %.
-  // A bar crosses the 100 % line exactly when its check fails: shear's
-  // root is at most 1 exactly when its sum is.
   double najvise = 1.25;
   if (imaRezultat_) {
-    for (int i = 0; i < BrojRedaka(); ++i) {
-      const double e = Iskoristivost(i);
-      if (std::isfinite(e)) najvise = std::max(najvise, e * 1.05);
+    for (const TProvjera& pr : provjere_) {
+      if (std::isfinite(pr.eta)) najvise = std::max(najvise, pr.eta * 1.05);
     }
   }
   const auto xZa = [&](double e) {
@@ -196,7 +193,7 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
     }
     if (!imaRezultat_) continue;
     p.fillRect(
-        QRect(x0, redak_(i).top() + 2, xZa(Iskoristivost(i)) - x0, redak - 4),
+        QRect(x0, redak_(i).top() + 2, xZa(provjere_[i].eta) - x0, redak - 4),
         provjere_[i].Zadovoljava ? QColor(0x3c, 0xa0, 0x46, alfa) : QColor(0xd0, 0x38, 0x2c, alfa));
   }
 
@@ -217,9 +214,8 @@ void TGrafikonIskoristivosti::paintEvent(QPaintEvent*) {
 
   if (imaRezultat_) {
     for (int i = 0; i < BrojRedaka(); ++i) {
-      const double e = Iskoristivost(i);
-      const QString postotak = QString::fromStdString(PostotakTekst(e));
-      QRect mjesto(xZa(e) + kRazmakTeksta / 2, redak_(i).top(),
+      const QString postotak = QString::fromStdString(PostotakTekst(provjere_[i].eta));
+      QRect mjesto(xZa(provjere_[i].eta) + kRazmakTeksta / 2, redak_(i).top(),
                    fm.horizontalAdvance(postotak) + kRazmakTeksta, redak);
       p.fillRect(mjesto.adjusted(0, 1, 0, -1), palette().color(QPalette::Base));
       p.drawText(mjesto, Qt::AlignCenter, postotak);

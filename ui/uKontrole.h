@@ -97,8 +97,7 @@ class TGrafikonIskoristivosti : public QWidget {
   int BrojRedaka() const { return static_cast<int>(provjere_.size()); }
   // Name of check i (0..BrojRedaka() − 1), as in the text report.
   QString NazivProvjere(int i) const;
-  // Utilisation of check i as its bar and percentage show it and the Word
-  // report states it (Iskoristenost); 0 while the chart is empty.
+  // Utilisation of check i; 0 while the chart is empty.
   double Iskoristivost(int i) const;
   // Whether check i is satisfied; false while the chart is empty.
   bool Zadovoljava(int i) const;

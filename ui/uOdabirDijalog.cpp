@@ -136,8 +136,8 @@ void TOdabirDijalog::Popuni() {
            false);
     celija(i, kKlasa, klasa, false);
     celija(i, kPovrsina, QString::fromStdString(FormatirajBroj(0, p.A, simboli_)), true);
-    celija(i, kIskoristivost,
-           QString::fromStdString(FormatirajBroj(1, p.Iskoristenost * 100, simboli_)), true);
+    celija(i, kIskoristivost, QString::fromStdString(FormatirajBroj(1, p.etaMax * 100, simboli_)),
+           true);
     celija(i, kMjerodavno, U8(p.Mjerodavno), false);
   }
 

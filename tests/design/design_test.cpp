@@ -150,13 +150,8 @@ TEST(Odabir, AgreesWithTryingEverySectionInEveryClass) {
   glulam.s = 2.1;
   TUlaz tesko;  // so heavy that no section passes
   tesko.g = 40;
-  TUlaz posmik;  // so short that shear's root governs many sections
-  posmik.L = 60;
-  posmik.e = 250;
-  posmik.s = 6;
-  posmik.GornjiRubPridrzan = true;
   for (const auto& [ime, u] :
-       {std::pair{"zadano", TUlaz{}}, {"glulam", glulam}, {"tesko", tesko}, {"posmik", posmik}}) {
+       {std::pair{"zadano", TUlaz{}}, {"glulam", glulam}, {"tesko", tesko}}) {
     for (const bool sve : {false, true}) {
       SCOPED_TRACE(std::string(ime) + (sve ? ", sve klase" : ", klasa ulaza"));
       const std::vector<TOdabraniPresjek> odabrani = OdaberiPresjeke(u, katalog, sve);
@@ -182,7 +177,6 @@ TEST(Odabir, AgreesWithTryingEverySectionInEveryClass) {
         }
       }
       std::set<Kljuc> dobiveno;
-      bool posmikIznadDrugih = false;
       for (const TOdabraniPresjek& o : odabrani) {
         dobiveno.insert({o.b, o.h, o.Klasa});
         TUlaz probni = u;
@@ -190,18 +184,9 @@ TEST(Odabir, AgreesWithTryingEverySectionInEveryClass) {
         probni.h = o.h;
         probni.Klasa = o.Klasa;
         const TProracun pr = Proracunaj(probni);
-        // etaMax keeps the calculation's figure (the command line's); the
-        // governing check and its figure are those the window shows.
         EXPECT_EQ(o.etaMax, pr.Rezultat.etaMax);
         EXPECT_EQ(o.A, o.b * o.h);
-        const TProvjera m = MjerodavnaProvjera(pr.Rezultat);
-        EXPECT_EQ(o.Mjerodavno, m.Naziv);
-        EXPECT_EQ(o.Iskoristenost, Iskoristenost(m));
-        posmikIznadDrugih |= m.Oznaka == "V" && o.etaMax > pr.Rezultat.etaV;
-      }
-      // Shear governs on its root where another check's eta is larger.
-      if (std::string(ime) == "posmik") {
-        EXPECT_TRUE(posmikIznadDrugih);
+        EXPECT_EQ(o.Mjerodavno, MjerodavnaProvjera(pr.Rezultat).Naziv);
       }
       EXPECT_EQ(dobiveno.size(), odabrani.size()) << "a section listed twice";
       EXPECT_EQ(dobiveno, prolaze);
@@ -281,7 +266,6 @@ TEST(Odabir, FireResistanceDropsTheSectionsThatBurnThrough) {
     const TPozar pozar = ProracunajPozar(probni, pr.Rezultat);
     EXPECT_TRUE(UkupnoZadovoljava(pr.Rezultat, pozar)) << o.b << "/" << o.h;
     EXPECT_EQ(o.etaMax, MjerodavnaUkupno(pr.Rezultat, pozar).eta);
-    EXPECT_EQ(o.Iskoristenost, Iskoristenost(MjerodavnaUkupno(pr.Rezultat, pozar)));
     pozarOdlucuje |=
         o.Mjerodavno.ends_with("u požaru (6.33)") || o.Mjerodavno.ends_with("u požaru (6.11/6.12)");
   }
@@ -309,7 +293,6 @@ TEST(Granice, FireResistanceShortensTheSpan) {
   EXPECT_FALSE(UkupnoZadovoljava(q.Rezultat, pi));
   EXPECT_TRUE(q.Rezultat.Zadovoljava) << "the fire check, not the normal one, ends the span";
   EXPECT_EQ(g.eta, MjerodavnaUkupno(p.Rezultat, pn).eta);
-  EXPECT_EQ(g.Iskoristenost, Iskoristenost(MjerodavnaUkupno(p.Rezultat, pn)));
   EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
 }
 
@@ -452,7 +435,6 @@ TEST(Granice, AgreeWithAScanOfEveryStepAndTheNextStepFails) {
       EXPECT_FALSE(Proracunaj(iznad).Rezultat.Zadovoljava);
       EXPECT_EQ(granica.eta, p.Rezultat.etaMax);
       EXPECT_EQ(granica.Mjerodavno, MjerodavnaProvjera(p.Rezultat).Naziv);
-      EXPECT_EQ(granica.Iskoristenost, Iskoristenost(MjerodavnaProvjera(p.Rezultat)));
     }
   }
 }
@@ -564,7 +546,6 @@ TEST(Granice, SnowThatPassesOnlyInABandGivesTheBandsEnds) {
     const TProracun p = Proracunaj(na);
     EXPECT_EQ(g.eta, p.Rezultat.etaMax);
     EXPECT_EQ(g.Mjerodavno, MjerodavnaProvjera(p.Rezultat).Naziv);
-    EXPECT_EQ(g.Iskoristenost, Iskoristenost(MjerodavnaProvjera(p.Rezultat)));
   }
 }
 
@@ -652,16 +633,16 @@ TEST(Granice, SpanTableHoldsKc90ToTheLargestOfEachKind) {
 
 TEST(Ispis, LimitsInEachStateWithTheUsersSymbols) {
   TGranice g;
-  g.L = {TStanjeGranice::Nadjena, 1234.5, 0.1, 0.99, "Savijanje", 0.99, 0, {}};
-  g.e = {TStanjeGranice::NistaNeProlazi, 0.1, 0.1, 0, "", 0, 0, {}};
-  g.s = {TStanjeGranice::IznadOpsega, 100, 0.01, 0.5, "Posmik", 0.71, 0, {}};
+  g.L = {TStanjeGranice::Nadjena, 1234.5, 0.1, 0.99, "Savijanje", 0, {}};
+  g.e = {TStanjeGranice::NistaNeProlazi, 0.1, 0.1, 0, "", 0, {}};
+  g.s = {TStanjeGranice::IznadOpsega, 100, 0.01, 0.5, "Posmik", 0, {}};
   EXPECT_EQ(GraniceTekst("a.lmv", g, TSimboli{",", "."}),
             "Granične vrijednosti (a.lmv), ostali ulazni podaci nepromijenjeni:\n"
             "Najveći raspon L         1234,5 cm   mjerodavno: Savijanje\n"
             "Najveći razmak e    ne zadovoljava ni uz 0,1 cm\n"
             "Najveći snijeg s    zadovoljava do kraja pretrage, 100,00 kN/m²\n");
   // Snow that passes only in bands: both ends of every band.
-  g.s = {TStanjeGranice::Pojas, 1.47, 0.01, 0.98, "Posmik", 0.99, 0.02, {{0.02, 1.47}, {2.5, 3}}};
+  g.s = {TStanjeGranice::Pojas, 1.47, 0.01, 0.98, "Posmik", 0.02, {{0.02, 1.47}, {2.5, 3}}};
   EXPECT_TRUE(GraniceTekst("a.lmv", g, TSimboli{",", "."})
                   .ends_with("Najveći snijeg s    zadovoljava samo od 0,02 do 1,47, od 2,50 do "
                              "3,00 kN/m²\n"));
@@ -669,11 +650,8 @@ TEST(Ispis, LimitsInEachStateWithTheUsersSymbols) {
 
 TEST(Ispis, SpanTableCsvQuotesAndLeavesEmptyWhatNothingGives) {
   std::vector<TRedakRaspona> t(2);
-  t[0] = {12,
-          16.5,
-          5,
-          {TStanjeGranice::Nadjena, 301.8, 0.1, 0.987654, "Progib \"w\", fin", 0.987654, 0, {}}};
-  t[1] = {6, 8, 0, {TStanjeGranice::NistaNeProlazi, 0.1, 0.1, 0, "", 0, 0, {}}};
+  t[0] = {12, 16.5, 5, {TStanjeGranice::Nadjena, 301.8, 0.1, 0.987654, "Progib \"w\", fin", 0, {}}};
+  t[1] = {6, 8, 0, {TStanjeGranice::NistaNeProlazi, 0.1, 0.1, 0, "", 0, {}}};
   EXPECT_EQ(TablicaRasponaCsv(t),
             "b_cm,h_cm,klasa,L_cm,eta,mjerodavno,stanje\n"
             "12,16.5,C24,301.8,0.9877,\"Progib \"\"w\"\", fin\",Nadjena\n"

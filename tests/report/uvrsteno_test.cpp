@@ -135,7 +135,7 @@ TEST(PoljaDokaza, ShearUtilisationIsEffectOverResistance) {
   const auto provjere = Provjere(r);
   EXPECT_DOUBLE_EQ(Iskoristenost(provjere[1]), std::sqrt(r.etaV));
   EXPECT_DOUBLE_EQ(Iskoristenost(provjere[0]), r.etaM);
-  EXPECT_EQ(MjerodavnaProvjera(r).Oznaka, "N");
+  EXPECT_EQ(MjerodavnaProvjeraIzvjesca(r).Oznaka, "N");
   EXPECT_EQ(Oznaceno(NazivProvjere(provjere[5])), "neto konačni progib w<net,fin>");
 }
 
@@ -191,16 +191,16 @@ TEST(PoljaDokaza, ConclusionNamesTheGoverningCheckOverNormalAndFire) {
       << z;
 }
 
-// The window takes its percentages and governing check from Iskoristenost
-// and MjerodavnaUkupno; the report must state the same, also where shear's
-// root governs over a check with a larger eta of its own.
-TEST(PoljaDokaza, ReportStatesTheWindowsUtilisationsAndGoverningCheck) {
+// The report's percentages and governing check are calc's Iskoristenost,
+// also where shear's root governs the report over a check with a larger eta
+// of its own, which the window names (poEti).
+TEST(PoljaDokaza, ReportStatesCalcsUtilisationsAndGoverningCheck) {
   // clang-format off
-  struct { const char* oznaka; int t, strane; double b, h, L, e, s; bool pridrzan; std::string mjerodavna; } slucajevi[] = {
-      {"N",  0,  3, 12, 14, 320, 187, 0.6, false, "neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%."},
-      {"V",  0,  3, 8,  14, 60,  250, 6,   true,  "posmik, iskorištenost 48,6\u00A0%."},
-      {"LF", 30, 4, 12, 14, 320, 187, 0.6, false, "bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%."},
-      {"VF", 45, 4, 12, 16, 30,  300, 2,   true,  "posmik u požaru R45, iskorištenost 6,9\u00A0%."},
+  struct { const char* oznaka; const char* poEti; int t, strane; double b, h, L, e, s; bool pridrzan; std::string mjerodavna; } slucajevi[] = {
+      {"N",  "N",  0,  3, 12, 14, 320, 187, 0.6, false, "neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%."},
+      {"V",  "L",  0,  3, 8,  14, 60,  250, 6,   true,  "posmik, iskorištenost 48,6\u00A0%."},
+      {"LF", "LF", 30, 4, 12, 14, 320, 187, 0.6, false, "bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%."},
+      {"VF", "LF", 45, 4, 12, 16, 30,  300, 2,   true,  "posmik u požaru R45, iskorištenost 6,9\u00A0%."},
   };
   // clang-format on
   for (const auto& c : slucajevi) {
@@ -215,8 +215,16 @@ TEST(PoljaDokaza, ReportStatesTheWindowsUtilisationsAndGoverningCheck) {
     u.s = c.s;
     u.GornjiRubPridrzan = c.pridrzan;
     const TRezultat r = Proracunaj(u).Rezultat;
-    const TProvjera m = MjerodavnaUkupno(r, ProracunajPozar(u, r));
-    EXPECT_EQ(m.Oznaka, c.oznaka);
+    const TPozar pozar = ProracunajPozar(u, r);
+    EXPECT_EQ(MjerodavnaUkupno(r, pozar).Oznaka, c.poEti);
+    TProvjera m;
+    for (const TProvjera& p : Provjere(r)) {
+      if (p.Oznaka == c.oznaka) m = p;
+    }
+    for (const TProvjera& p : ProvjerePozara(pozar)) {
+      if (p.Oznaka == c.oznaka) m = p;
+    }
+    ASSERT_EQ(m.Oznaka, c.oznaka);
     EXPECT_TRUE(c.mjerodavna.starts_with(Oznaceno(NazivProvjere(m))));
     EXPECT_TRUE(c.mjerodavna.ends_with(", iskorištenost " + Postotak(Iskoristenost(m), hr) + "."));
     const std::string z = Zakljucak(u);

@@ -110,7 +110,7 @@ TEST_F(AlatiTest, SelectionShowsWhatTheCoreSelectsSmallestFirst) {
             QString::fromStdString(BrojUTekst(p.b, ",") + "/" + BrojUTekst(p.h, ",")),
             QString::fromStdString(TablicaMaterijala[p.Klasa].Naziv),
             QString::fromStdString(FormatirajBroj(0, p.A, HrSimboli())),
-            QString::fromStdString(FormatirajBroj(1, p.Iskoristenost * 100, HrSimboli())),
+            QString::fromStdString(FormatirajBroj(1, p.etaMax * 100, HrSimboli())),
             QString::fromUtf8(p.Mjerodavno.data(), static_cast<qsizetype>(p.Mjerodavno.size())),
         };
         for (int k = 0; k < red.size(); ++k) EXPECT_EQ(t->item(i, k)->text(), red[k]) << i;
@@ -264,10 +264,9 @@ TEST_F(AlatiTest, LimitsShowWhatTheCoreFinds) {
       EXPECT_EQ(d.findChild<QLabel*>("lblMjerodavno" + ime)->text(),
                 QString::fromUtf8(r.granica.Mjerodavno.data(),
                                   static_cast<qsizetype>(r.granica.Mjerodavno.size())));
-      EXPECT_EQ(
-          d.findChild<QLabel*>("lblIskoristivost" + ime)->text(),
-          QString::fromStdString(FormatirajBroj(1, r.granica.Iskoristenost * 100, HrSimboli())) +
-              QChar(0x00A0) + '%');
+      EXPECT_EQ(d.findChild<QLabel*>("lblIskoristivost" + ime)->text(),
+                QString::fromStdString(FormatirajBroj(1, r.granica.eta * 100, HrSimboli())) +
+                    QChar(0x00A0) + '%');
     }
     U<QPushButton>(d, "btnZatvori")->click();
   }));

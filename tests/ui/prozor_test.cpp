@@ -32,7 +32,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,8 +41,6 @@
 #include "Udrvo.h"
 #include "lemvara_config.h"
 #include "uKontrole.h"
-#include "uPolja.h"
-#include "uUvrsteno.h"
 #include "uVrijednosti.h"
 
 using namespace lemvara;
@@ -558,7 +555,7 @@ TEST_F(ProzorTest, F9WithTheDefaultsShowsReportAndStatus) {
   ASSERT_TRUE(graf->ImaRezultat());
   for (int i = 0; i < BrojProvjera; ++i) {
     const TProvjera& p = provjere[static_cast<std::size_t>(i)];
-    EXPECT_EQ(graf->Iskoristivost(i), Iskoristenost(p)) << p.Oznaka;
+    EXPECT_EQ(graf->Iskoristivost(i), p.eta) << p.Oznaka;
     EXPECT_GT(p.eta, 0) << p.Oznaka;
     EXPECT_EQ(graf->Zadovoljava(i), p.Oznaka != "N") << p.Oznaka;
   }
@@ -600,71 +597,6 @@ TEST_F(ProzorTest, ChartPaintsFailingChecksRedAndOthersGreen) {
   std::tie(crvenih, zelenih) = boje();
   EXPECT_EQ(crvenih, 0);
   EXPECT_GT(zelenih, 0);
-}
-
-// Shear as the Word report states it, the root of its sum of squares: the
-// chart, the verdict line and the report give one figure per check and name
-// one governing check, also where shear's root outgrows a larger eta.
-TEST_F(ProzorTest, ChartAndVerdictLineGiveTheWordReportsFigures) {
-  auto* graf = K<TGrafikonIskoristivosti>("grIskoristivosti");
-  auto* pregled = K<QLabel>("lbPregled");
-  const auto polje = [this](std::string_view ime) {
-    for (const std::string& p :
-         PopuniPolja(prozor->TrenutniUlaz(), prozor->TrenutniRezultat(), HrSimboli())) {
-      if (p.starts_with(ime) && p[ime.size()] == '=') return p.substr(ime.size() + 1);
-    }
-    return std::string("no field ") + std::string(ime);
-  };
-  // Lengths of the bars in the painted chart, top to bottom.
-  const auto trake = [graf] {
-    const QImage slika = graf->grab().toImage();
-    std::vector<int> duljine;
-    bool uTraci = false;
-    for (int y = 0; y < slika.height(); ++y) {
-      int n = 0;
-      for (int x = 0; x < slika.width(); ++x) {
-        const QRgb c = slika.pixel(x, y) & 0xffffff;
-        n += c == 0x3ca046 || c == 0xd0382c;
-      }
-      if (n > 0 && !uTraci) duljine.push_back(n);
-      uTraci = n > 0;
-    }
-    return duljine;
-  };
-
-  Tipka(Qt::Key_F9);
-  ASSERT_EQ(graf->NazivProvjere(1), "Posmik (6.13)");
-  EXPECT_EQ(Postotak(graf->Iskoristivost(1), HrSimboli()), polje("iV"));
-  EXPECT_EQ(polje("iV"), "25,4\u00A0%");  // √0.0646, where the sum alone reads 6 %
-
-  // A short, heavily loaded span: shear's root, 0.486, outgrows the eta of
-  // lateral-torsional buckling, 0.363, which outgrows shear's sum, 0.236.
-  Stranica("Lemvara");
-  Upisi("Edit2", "8");
-  Upisi("Edit3", "14");
-  Upisi("Edit9", "60");
-  Upisi("Edit10", "250");
-  Upisi("Edit6", "6");
-  K<QCheckBox>("chkGornjiRubPridrzan")->click();
-  Tipka(Qt::Key_F9);
-  QApplication::processEvents();
-  ASSERT_TRUE(dijalozi.poruke.empty());
-  const double posmik = graf->Iskoristivost(1);
-  EXPECT_NEAR(posmik, 0.4861, 5e-5);
-  EXPECT_EQ(
-      pregled->text(),
-      QString::fromUtf8("ZADOVOLJAVA   Max. iskoristivost: 49 % (Posmik (6.13))\n") + Paneli()[2]);
-  EXPECT_EQ(Paneli()[0], "Max. iskoristivost: 49 %");
-  const std::string zakljucak = polje("zakljucak_r");
-  EXPECT_NE(zakljucak.find("Mjerodavna provjera: posmik, iskorištenost " +
-                           Postotak(posmik, HrSimboli()) + "."),
-            std::string::npos)
-      << zakljucak;
-  // The bars are drawn to the same figures: shear's is the longest.
-  const std::vector<int> duljine = trake();
-  ASSERT_EQ(duljine.size(), static_cast<std::size_t>(BrojProvjera));
-  EXPECT_NEAR(static_cast<double>(duljine[1]) / duljine[2], posmik / graf->Iskoristivost(2), 0.03);
-  EXPECT_EQ(std::ranges::max_element(duljine) - duljine.begin(), 1);
 }
 
 TEST_F(ProzorTest, TypedValuesGiveTheReportOfThatInput) {

@@ -89,7 +89,13 @@ class DocxFind : public WordFind {
     if (refused)
       throw WordError(std::string("Postavka pretraživanja nije podržana: ") + refused + ".");
     if (story_.empty()) return false;
-    docx::Story* story = pkg.FindStory(story_);
+    // Looked up once: a story lives as long as its package, and a closed
+    // document's Get() has refused by now.
+    if (!looked_) {
+      resolved_ = pkg.FindStory(story_);
+      looked_ = true;
+    }
+    docx::Story* story = resolved_;
     if (!story) return false;
     const std::string& find = s.FindText ? *s.FindText : text_;
     static const std::vector<docx::ReplacementPiece> kNone;
@@ -101,6 +107,8 @@ class DocxFind : public WordFind {
  private:
   std::shared_ptr<DocState> doc_;
   std::string story_;
+  docx::Story* resolved_ = nullptr;  // of story_, once looked up
+  bool looked_ = false;
   std::string text_;
   std::shared_ptr<DocxReplacement> replacement_;
 };
@@ -139,17 +147,18 @@ class DocxHeaderFooter : public WordHeaderFooter {
       : doc_(std::move(doc)), section_(section), header_(header), kind_(kind) {}
 
   std::shared_ptr<WordRange> Range() override {
-    std::string story = Story();
+    const std::string& story = Story();
     if (!range_ || story != rangeStory_) {
       range_ = std::make_shared<DocxRange>(doc_, story);
-      rangeStory_ = std::move(story);
+      rangeStory_ = story;
     }
     return range_;
   }
   bool Exists() override { return !Story().empty(); }
 
  private:
-  std::string Story() {
+  // The package's own name, as long as the document is open.
+  const std::string& Story() {
     const docx::SectionInfo& info = doc_->Get().Sections().at(section_);
     return header_ ? info.headers[kind_] : info.footers[kind_];
   }

@@ -109,7 +109,9 @@ class Story {
  private:
   void EnsureIndexed();
   void IndexGrams(std::uint32_t id);
-  void Reindex(std::uint32_t id);
+  // Indexes a paragraph's grams anew, after walking its markup again when
+  // `walk`; otherwise its text and segments are up to date already.
+  void Reindex(std::uint32_t id, bool walk);
   std::vector<std::uint32_t> Candidates(std::string_view find) const;
   std::uint32_t GramHash(const char* s) const;
 

@@ -324,28 +324,56 @@ struct Match {
 
 // Rewrites the w:t elements that the matches touch: the replacement goes
 // into the one where a match begins, the matched text leaves every one.
-void ApplyMatches(const IndexedParagraph& para, const std::vector<Match>& matches,
+// When every piece of the replacement is text, the markup keeps its shape
+// and only texts of w:t elements change: `para` then gets the text and
+// segments that indexing it anew would give, and true is returned.
+bool ApplyMatches(IndexedParagraph& para, const std::vector<Match>& matches,
                   const std::vector<ReplacementPiece>& replacement) {
+  const bool plain = std::all_of(replacement.begin(), replacement.end(),
+                                 [](const ReplacementPiece& p) { return p.kind == p.kText; });
+  std::string text;
+  std::vector<IndexedParagraph::Segment> segments;
+  if (plain) {
+    text.reserve(para.text.size() + 64);
+    segments.reserve(para.segments.size());
+  }
+  std::size_t end = 0;    // of the previous segment in the old text
   std::size_t first = 0;  // first match that may touch the current segment
   std::vector<ReplacementPiece> items;
   for (const IndexedParagraph::Segment& seg : para.segments) {
-    std::size_t s0 = seg.start, s1 = seg.start + seg.size;
-    if (seg.size == 0) continue;
+    const std::size_t s0 = seg.start, s1 = seg.start + seg.size;
+    std::string_view now(para.text.data() + s0, seg.size);  // its text afterwards
     while (first < matches.size() && matches[first].end <= s0) ++first;
-    if (first == matches.size() || matches[first].begin >= s1) continue;
-    items.clear();
-    std::string_view text(para.text.data() + s0, seg.size);
-    std::size_t pos = s0;
-    for (std::size_t k = first; k < matches.size() && matches[k].begin < s1; ++k) {
-      std::size_t a = std::max(matches[k].begin, s0);
-      AppendText(items, text.substr(pos - s0, a - pos));
-      if (matches[k].begin >= s0) AppendPieces(items, replacement);
-      pos = std::min(matches[k].end, s1);
-      if (matches[k].end > s1) break;
+    if (seg.size != 0 && first < matches.size() && matches[first].begin < s1) {
+      items.clear();
+      const std::string_view old = now;
+      std::size_t pos = s0;
+      for (std::size_t k = first; k < matches.size() && matches[k].begin < s1; ++k) {
+        std::size_t a = std::max(matches[k].begin, s0);
+        AppendText(items, old.substr(pos - s0, a - pos));
+        if (matches[k].begin >= s0) AppendPieces(items, replacement);
+        pos = std::min(matches[k].end, s1);
+        if (matches[k].end > s1) break;
+      }
+      AppendText(items, old.substr(pos - s0));
+      WriteSegment(seg.t, items);
+      // Text only: at most one piece, as AppendText joins them.
+      now = items.empty() ? std::string_view() : std::string_view(items[0].text);
     }
-    AppendText(items, text.substr(pos - s0));
-    WriteSegment(seg.t, items);
+    if (!plain) continue;
+    // What stood between two segments was a barrier; it stays where
+    // indexing keeps one, after some text and never twice.
+    if (s0 > end && !text.empty() && text.back() != kBarrier) text += kBarrier;
+    segments.push_back(
+        {seg.t, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(now.size())});
+    text += now;
+    end = s1;
   }
+  if (!plain) return false;
+  if (para.text.size() > end && !text.empty() && text.back() != kBarrier) text += kBarrier;
+  para.text = std::move(text);
+  para.segments = std::move(segments);
+  return true;
 }
 
 }  // namespace
@@ -463,16 +491,19 @@ void Story::AddWork(std::uint64_t units) {
         "Predložak je presložen za popunjavanje: polja se nalaze u prevelikim odlomcima.");
 }
 
-void Story::Reindex(std::uint32_t id) {
+void Story::Reindex(std::uint32_t id, bool walk) {
   IndexedParagraph& para = paragraphs_[id];
   // Copying the text, and walking the markup at some tens of bytes a node.
   AddWork(para.text.size() + 32 * para.segments.size());
-  // The declarations of the ancestors, however many, were bound once when
-  // the story was indexed; only what the paragraph's own names need is bound.
-  NsScope scope;
-  for (const auto& [prefix, ns] : para.bindings) scope.Bind(prefix, ns);
-  IndexParagraph(para.p, scope, para);
-  AddWork(scope.Work());
+  if (walk) {
+    // The declarations of the ancestors, however many, were bound once when
+    // the story was indexed; only what the paragraph's own names need is
+    // bound.
+    NsScope scope;
+    for (const auto& [prefix, ns] : para.bindings) scope.Bind(prefix, ns);
+    IndexParagraph(para.p, scope, para);
+    AddWork(scope.Work());
+  }
   IndexGrams(id);
 }
 
@@ -518,9 +549,9 @@ bool Story::Execute(std::string_view find, const std::vector<ReplacementPiece>& 
     if (matches.empty()) continue;
     found = true;
     if (mode == 0) return true;
-    ApplyMatches(para, matches, replacement);
+    const bool indexed = ApplyMatches(para, matches, replacement);
     part_->dirty = true;
-    Reindex(id);
+    Reindex(id, !indexed);
     if (mode == 1) return true;
   }
   return found;

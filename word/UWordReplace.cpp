@@ -349,8 +349,8 @@ void ReplaceInDocument(std::shared_ptr<WordDocument> doc, const std::string& fin
   // find text back.
   std::set<std::string> searched;
   auto once = [&](std::shared_ptr<WordRange> range) {
-    const std::string story = range->StoryName();
-    if (!story.empty() && !searched.insert(story).second) return;
+    std::string story = range->StoryName();
+    if (!story.empty() && !searched.insert(std::move(story)).second) return;
     ReplaceInRange(std::move(range), findText, replaceWith);
   };
   once(doc->Content());

@@ -562,15 +562,15 @@ TEST_F(DocxTest, DeclarationsOnInnerElementsBindOnceAndStillHoldAfterAReplacemen
 }
 
 TEST_F(DocxTest, DeclarationsBoundAgainOnEveryReplacementCountAsFillWork) {
-  // Each replacement indexes its paragraph anew, binding every declaration
-  // of the run inside it: a few hundred replacements would bind tens of
-  // millions of prefixes.
+  // Each replacement that brings markup (here a tab) indexes its paragraph
+  // anew, binding every declaration of the run inside it: a few hundred
+  // replacements would bind tens of millions of prefixes.
   std::string declarations;
   for (int i = 0; i < 50000; ++i)
     declarations += " xmlns:n" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
   auto doc = Open(Make(DocxEntries(P("<w:r" + declarations + "><w:t>{x}</w:t></w:r>"))));
   try {
-    for (int i = 0; i < 1000; ++i) ReplaceAll(doc->Content(), "{x}", "{x}");
+    for (int i = 0; i < 1000; ++i) ReplaceAll(doc->Content(), "{x}", "{x}\t");
     ADD_FAILURE() << "no error";
   } catch (const WordRefusedError& e) {
     EXPECT_NE(std::string(e.what()).find("presložen"), std::string::npos) << e.what();
@@ -824,6 +824,39 @@ TEST_F(DocxTest, PackagesOfEveryFormKeepTheirEntriesAndComment) {
     EXPECT_EQ(SaveAndReread(*doc), "V\r");
     EXPECT_EQ(RawEntry(out, "word/media/image1.png"), RawEntry(in, "word/media/image1.png"));
     EXPECT_EQ(docxtest::ZipNames(out), docxtest::ZipNames(in));
+  }
+}
+
+TEST_F(DocxTest, TextReplacedInPlaceIsFoundAsAfterReopening) {
+  // A replacement of text by text updates its paragraph's index without
+  // walking the markup again; the next search must see what a document
+  // opened afresh shows.
+  struct Case {
+    std::string body;
+    const char *find1, *value1, *find2, *value2;
+  };
+  const std::string tab = "<w:r><w:tab/></w:r>", br = "<w:r><w:br/></w:r>";
+  // clang-format off
+  const Case cases[] = {
+    {P(R("{a}") + tab + R("x")),         "{a}",  "",    "x",      "y"},   // text before a barrier emptied
+    {P(R("{a}") + tab + R("x")),         "{a}",  "",    "\tx",    "y"},
+    {P(R("a{b") + R("c}d")),             "{bc}", "Z",   "aZd",    "ok"},  // a match over two runs
+    {P(R("{a}") + br + R("{b}")),        "{a}",  "1",   "1{b}",   "no"},  // never over a break
+    {P(R("x{a}") + R("{b}y")),           "{a}",  "{q",  "{q{b}y", "Q"},   // a field the value brought
+    {P(R("{a}") + tab + R("{a}") + tab), "{a}",  "",    "{a}",    "x"},
+    {P(R("u") + tab + tab + R("{a}v")),  "{a}",  "w",   "wv",     "W"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto doc = Open(Make(DocxEntries(c.body)));
+    ReplaceAll(doc->Content(), c.find1, c.value1);
+    WordSaveAsSettings s;
+    s.FileName = dir_.File("mid.docx");
+    doc->SaveAs(s);
+    auto reopened = Open(s.FileName);
+    ReplaceAll(doc->Content(), c.find2, c.value2);
+    ReplaceAll(reopened->Content(), c.find2, c.value2);
+    EXPECT_EQ(doc->Content()->Text(), reopened->Content()->Text()) << c.body;
   }
 }
 

@@ -14,6 +14,17 @@
 
 namespace lemvara {
 
+double Iskoristenost(const TProvjera& p) {
+  return p.Clanak == "6.13" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
+}
+
+TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
+  const auto provjere = Provjere(r);
+  return *std::max_element(
+      provjere.begin(), provjere.end(),
+      [](const TProvjera& a, const TProvjera& b) { return Iskoristenost(a) < Iskoristenost(b); });
+}
+
 TProvjera MjerodavnaProvjera(const TRezultat& r) {
   const auto provjere = Provjere(r);
   return *std::max_element(provjere.begin(), provjere.end(),

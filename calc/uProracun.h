@@ -366,9 +366,22 @@ static_assert(
 // The checks of `r` in report order (that of OpisiProvjera).
 std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r);
 
-// The check of `r` with the largest utilisation, the first of equal ones in
-// report order: the governing check that the window, selection and the
-// limits name.
+// The utilisation of `p` as the Word report states it: effect over
+// resistance. The shear check, z and y together (EN 1995-1-1, 6.1.7, (6.13)),
+// keeps in eta the sum of the squares of τ_z,d/f_v,d and τ_y,d/f_v,d; its
+// square root is the resultant shear stress over f_v,d, and passes exactly
+// when the sum does (√x ≤ 1 ⇔ x ≤ 1). So for shear in fire too. Every other
+// check's eta is returned as it is. The window, the command line and the
+// design help state eta, the program's criterion; the report prints both.
+[[nodiscard]] double Iskoristenost(const TProvjera& p);
+
+// The check that governs the Word report: the largest Iskoristenost, the
+// first of equal ones in report order.
+[[nodiscard]] TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r);
+
+// The check of `r` with the largest utilisation (eta), the first of equal
+// ones in report order: the governing check that the window, selection and
+// the limits name.
 [[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
 
 // Overwrites every field of `u` with its default.

@@ -97,11 +97,16 @@ TGranica NajveciSnijeg(const TUlaz& u) {
   probni.Djelovanja.SnijegIzveden = false;
   const double vlastita = probni.*t.Clan;
   TRezultat r;
+  TPozar pozar;  // the fire check of r, when the input asks for one
   std::string poruka;
   const auto prolazi = [&](long n) {
     probni.*t.Clan = static_cast<double>(n) / t.Djelitelj;
     Proracunaj(probni, r, poruka);
-    return poruka.empty() && r.Zadovoljava;
+    // Most steps fail the normal checks: only those that pass need the fire
+    // check, the dearer of the two.
+    if (!poruka.empty() || !r.Zadovoljava) return false;
+    pozar = ProracunajPozar(probni, r);
+    return UkupnoZadovoljava(r, pozar);
   };
   // Every step, as bands of passing steps [od, do].
   std::vector<std::pair<long, long>> pojasi;
@@ -148,8 +153,10 @@ TGranica NajveciSnijeg(const TUlaz& u) {
   g.Vrijednost = static_cast<double>(vrijednost) / t.Djelitelj;
   prolazi(vrijednost);
   if (poruka.empty()) {
-    g.eta = r.etaMax;
-    g.Mjerodavno = MjerodavnaProvjera(r).Naziv;
+    pozar = ProracunajPozar(probni, r);  // a failing step leaves that of an earlier one
+    const TProvjera mjerodavna = MjerodavnaUkupno(r, pozar);
+    g.eta = mjerodavna.eta;
+    g.Mjerodavno = mjerodavna.Naziv;
   }
   return g;
 }

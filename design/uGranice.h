@@ -59,14 +59,15 @@ struct TGranica {
 [[nodiscard]] TGranica NajveciRazmak(const TUlaz& u);
 
 // The snow load is calculated at every step from 0 to 100 kN/m² (about 10⁴
-// calculations, a few ms), so no band of passing values is missed: with
-// wind suction on both wind values, snow can pass only between two loads.
+// calculations, a few ms; the fire check only at steps whose normal checks
+// pass), so no band of passing values is missed: with wind suction on both
+// wind values, snow can pass only between two loads.
 // Passing values from 0 to some load give Nadjena (IznadOpsega up to the
 // top); any other set of them gives Pojas, whose Od and Vrijednost are the
 // ends of the band that holds the input's own value, rounded down to a
 // step, when it passes, otherwise of the lowest band. NistaNeProlazi when no
 // value passes, with Vrijednost 0. eta and Mjerodavno are those at
-// Vrijednost.
+// Vrijednost, of the normal and fire checks together (MjerodavnaUkupno).
 [[nodiscard]] TGranica NajveciSnijeg(const TUlaz& u);
 
 struct TGranice {

@@ -103,7 +103,7 @@ class TOdjeljak {
                     r_.Materijal.Naziv + ") u požaru R" + std::to_string(p_.t);
     t += c.Zadovoljava ? " zadovoljava " : " NE ZADOVOLJAVA ";
     t += c.Fraza;
-    t += ", iskorištenost " + Postotak(IskoristenostIzvjesca(c), s_) + ".";
+    t += ", iskorištenost " + Postotak(Iskoristenost(c), s_) + ".";
     if (!c.Zadovoljava) t += " Potrebno je povećati presjek ili odabrati viši razred čvrstoće.";
     return t;
   }
@@ -348,10 +348,10 @@ TOdjeljakPozara TOdjeljak::Sastavi() const {
   // normal checks; the first of equal ones governs.
   const TProvjera* m = &provjere[0];
   for (const TProvjera& c : provjere) {
-    if (IskoristenostIzvjesca(c) > IskoristenostIzvjesca(*m)) m = &c;
+    if (Iskoristenost(c) > Iskoristenost(*m)) m = &c;
   }
   o.Ocjena = "Otpornost na požar " + rt + (p_.Zadovoljava ? " ZADOVOLJAVA" : " NE ZADOVOLJAVA") +
-             ": najveća iskorištenost " + Postotak(IskoristenostIzvjesca(*m), s_) + " (" +
+             ": najveća iskorištenost " + Postotak(Iskoristenost(*m), s_) + " (" +
              NazivProvjere(*m) + ").";
   return o;
 }
@@ -462,7 +462,7 @@ TPoljaPozara PoljaPozara(const TUlaz& u, const TRezultat& r, const TSimboli& s) 
     std::string& red = f.Redovi[i];
     red = kRedovi[i];
     if (p.Presjek) {
-      red += Kombinacija(p, c.Kombinacija).Naziv + "\t" + Postotak(IskoristenostIzvjesca(c), s);
+      red += Kombinacija(p, c.Kombinacija).Naziv + "\t" + Postotak(Iskoristenost(c), s);
     } else {
       red += "–\t–";
     }

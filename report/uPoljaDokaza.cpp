@@ -398,7 +398,7 @@ class TDokaz {
   // conclusion.
   void Ocjene() {
     for (const TProvjera& p : Provjere(r_)) {
-      const double eta = IskoristenostIzvjesca(p);
+      const double eta = Iskoristenost(p);
       const std::string o(p.Oznaka);
       Polje("i" + o, Postotak(eta, s_));
       Polje("ozn" + o, p.Zadovoljava ? "" : "✗ ");
@@ -426,7 +426,7 @@ class TDokaz {
     if (sPozarom) {
       const auto provjere = ProvjerePozara(pozar);
       for (const TProvjera& c : provjere) {
-        if (!pozar.Presjek || IskoristenostIzvjesca(c) > IskoristenostIzvjesca(m)) {
+        if (!pozar.Presjek || Iskoristenost(c) > Iskoristenost(m)) {
           m = c;
           pozarMjerodavan = true;
           if (!pozar.Presjek) break;
@@ -453,7 +453,7 @@ class TDokaz {
     if (sPozarom && !pozar.Presjek) {
       z += ": nakon " + std::to_string(pozar.t) + " min požara ne preostaje efektivni presjek.";
     } else {
-      z += ", iskorištenost " + Postotak(IskoristenostIzvjesca(m), s_) + ".";
+      z += ", iskorištenost " + Postotak(Iskoristenost(m), s_) + ".";
     }
     if (!r_.Zadovoljava || !pozarProlazi) {
       // The remedy of the failed checks: deflection only, or strength too
@@ -489,18 +489,6 @@ class TDokaz {
 };
 
 }  // namespace
-
-double IskoristenostIzvjesca(const TProvjera& p) {
-  return p.Oznaka == "V" || p.Oznaka == "VF" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
-}
-
-TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
-  const auto provjere = Provjere(r);
-  return *std::max_element(provjere.begin(), provjere.end(),
-                           [](const TProvjera& a, const TProvjera& b) {
-                             return IskoristenostIzvjesca(a) < IskoristenostIzvjesca(b);
-                           });
-}
 
 std::string NazivProvjere(const TProvjera& p) {
   // clang-format off

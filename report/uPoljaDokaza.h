@@ -19,17 +19,6 @@
 
 namespace lemvara {
 
-// The utilisation of a check as the report states it: effect over
-// resistance. For shear the calculation keeps the sum of the squares of the
-// two ratios τ/f_v,d; its square root is the ratio of the resultant shear
-// stress to f_v,d, and passes exactly when the sum does. The same holds in
-// fire.
-[[nodiscard]] double IskoristenostIzvjesca(const TProvjera& p);
-
-// The check that governs the report: the largest IskoristenostIzvjesca, the
-// first of equal ones in report order.
-[[nodiscard]] TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r);
-
 // The check as the conclusion names it, in the nominative, symbols marked:
 // "neto konačni progib w_net,fin" with its subscript marked.
 [[nodiscard]] std::string NazivProvjere(const TProvjera& p);

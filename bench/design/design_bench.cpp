@@ -63,11 +63,18 @@ void BM_NajveciRazmak(benchmark::State& state) {
 }
 BENCHMARK(BM_NajveciRazmak)->Unit(benchmark::kMicrosecond);
 
+// Arg 1: a fire resistance asked for, whose check every step calculates too.
 void BM_NajveciSnijeg(benchmark::State& state) {
-  const TUlaz u;
+  TUlaz u;
+  if (state.range(0) == 1) {
+    u.b = 16;
+    u.h = 24;
+    u.Pozar = 60;
+    u.StranePozara = 4;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(NajveciSnijeg(u));
 }
-BENCHMARK(BM_NajveciSnijeg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NajveciSnijeg)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The span table of the whole catalogue in every class of each section's
 // kind, for the default loads and spacing.

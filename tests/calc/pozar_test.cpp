@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "uPozar.h"
 #include "uProracun.h"
@@ -285,6 +286,52 @@ TEST(Pozar, GoverningCheckOfBoth) {
   const TProvjera bez = MjerodavnaUkupno(i.r, i.p);
   EXPECT_EQ(bez.Naziv, "Dvoosno savijanje u požaru (6.11/6.12)");
   EXPECT_FALSE(bez.Zadovoljava);
+}
+
+// Only shear is stated as the root of its sum of squares, normal and in
+// fire. In these short spans the root outgrows the eta of another check that
+// outgrows shear's sum: the window's governing check stays the one of the
+// largest eta, the report's is shear.
+TEST(Pozar, ShearIsRootedForTheReportAndEtaGovernsTheWindow) {
+  // clang-format off
+  struct { int t, strane; double b, h, L, e, s; const char* posmik; } redovi[] = {
+      {0,  3, 8,  14, 60, 250, 6, "V"},
+      {45, 4, 12, 16, 30, 300, 2, "VF"},
+  };
+  // clang-format on
+  for (const auto& red : redovi) {
+    SCOPED_TRACE(red.posmik);
+    TUlaz u;
+    u.Pozar = red.t;
+    u.StranePozara = red.strane;
+    u.b = red.b;
+    u.h = red.h;
+    u.L = red.L;
+    u.e = red.e;
+    u.s = red.s;
+    u.GornjiRubPridrzan = true;
+    const Izracun i = Izracunaj(u);
+    std::vector<TProvjera> sve;
+    for (const TProvjera& c : Provjere(i.r)) sve.push_back(c);
+    for (const TProvjera& c : ProvjerePozara(i.p)) sve.push_back(c);
+    TProvjera posmik;
+    for (const TProvjera& c : sve) {
+      if (c.Oznaka == red.posmik) posmik = c;
+      if (c.Clanak != "6.13") {
+        EXPECT_EQ(Iskoristenost(c), c.eta) << c.Oznaka;
+      }
+    }
+    ASSERT_EQ(posmik.Oznaka, red.posmik);
+    EXPECT_DOUBLE_EQ(Iskoristenost(posmik), std::sqrt(posmik.eta));
+    const TProvjera m = MjerodavnaUkupno(i.r, i.p);
+    EXPECT_NE(m.Oznaka, red.posmik);
+    EXPECT_GT(m.eta, posmik.eta);
+    EXPECT_LT(m.eta, Iskoristenost(posmik));
+    if (red.t == 0) {
+      EXPECT_EQ(MjerodavnaProvjera(i.r).Oznaka, m.Oznaka);
+      EXPECT_EQ(MjerodavnaProvjeraIzvjesca(i.r).Oznaka, red.posmik);
+    }
+  }
 }
 
 TEST(Pozar, ChecksNameTheFireAndHoldToTheBound) {

@@ -296,6 +296,34 @@ TEST(Granice, FireResistanceShortensTheSpan) {
   EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
 }
 
+// R60 on four sides of 16/24: the normal checks alone pass snow up to
+// 4.37 kN/m², where buckling in fire stands at 161 %. The limit must pass
+// both, and its next step fail one of them.
+TEST(Granice, FireResistanceLowersTheSnow) {
+  TUlaz u;
+  u.b = 16;
+  u.h = 24;
+  const TGranica bez = NajveciSnijeg(u);
+  ASSERT_EQ(bez.Stanje, TStanjeGranice::Nadjena);
+  EXPECT_DOUBLE_EQ(bez.Vrijednost, 4.37);
+  u.Pozar = 60;
+  u.StranePozara = 4;
+  const TGranica g = NajveciSnijeg(u);
+  ASSERT_EQ(g.Stanje, TStanjeGranice::Nadjena);
+  EXPECT_LT(g.Vrijednost, bez.Vrijednost);
+  TUlaz na = u, iznad = u;
+  na.s = g.Vrijednost;
+  iznad.s = g.Vrijednost + g.Korak;
+  const TProracun p = Proracunaj(na), q = Proracunaj(iznad);
+  const TPozar pn = ProracunajPozar(na, p.Rezultat), pi = ProracunajPozar(iznad, q.Rezultat);
+  EXPECT_TRUE(p.Rezultat.Zadovoljava);
+  EXPECT_TRUE(pn.Zadovoljava);
+  EXPECT_FALSE(UkupnoZadovoljava(q.Rezultat, pi));
+  EXPECT_TRUE(q.Rezultat.Zadovoljava) << "the fire check, not the normal one, ends the snow";
+  EXPECT_EQ(g.eta, MjerodavnaUkupno(p.Rezultat, pn).eta);
+  EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
+}
+
 // The search on tests of its own shape: pass up to a threshold, with or
 // without a failing island below it, started at the smallest count or at
 // the input's own.

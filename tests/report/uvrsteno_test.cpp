@@ -2,11 +2,13 @@
 // of the Word report, and the fields built from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "uPoljaDokaza.h"
+#include "uPozar.h"
 #include "uUvrsteno.h"
 
 using namespace lemvara;
@@ -131,8 +133,8 @@ TEST(PoljaDokaza, ShearUtilisationIsEffectOverResistance) {
   TUlaz u;
   const TRezultat r = Proracunaj(u).Rezultat;
   const auto provjere = Provjere(r);
-  EXPECT_DOUBLE_EQ(IskoristenostIzvjesca(provjere[1]), std::sqrt(r.etaV));
-  EXPECT_DOUBLE_EQ(IskoristenostIzvjesca(provjere[0]), r.etaM);
+  EXPECT_DOUBLE_EQ(Iskoristenost(provjere[1]), std::sqrt(r.etaV));
+  EXPECT_DOUBLE_EQ(Iskoristenost(provjere[0]), r.etaM);
   EXPECT_EQ(MjerodavnaProvjeraIzvjesca(r).Oznaka, "N");
   EXPECT_EQ(Oznaceno(NazivProvjere(provjere[5])), "neto konačni progib w<net,fin>");
 }
@@ -187,6 +189,57 @@ TEST(PoljaDokaza, ConclusionNamesTheGoverningCheckOverNormalAndFire) {
                    "preostaje efektivni presjek."),
             std::string::npos)
       << z;
+}
+
+// The report's percentages and governing check are calc's Iskoristenost,
+// also where shear's root governs the report over a check with a larger eta
+// of its own, which the window names (poEti).
+TEST(PoljaDokaza, ReportStatesCalcsUtilisationsAndGoverningCheck) {
+  // clang-format off
+  struct { const char* oznaka; const char* poEti; int t, strane; double b, h, L, e, s; bool pridrzan; std::string mjerodavna; } slucajevi[] = {
+      {"N",  "N",  0,  3, 12, 14, 320, 187, 0.6, false, "neto konačni progib w<net,fin>, iskorištenost 118,8\u00A0%."},
+      {"V",  "L",  0,  3, 8,  14, 60,  250, 6,   true,  "posmik, iskorištenost 48,6\u00A0%."},
+      {"LF", "LF", 30, 4, 12, 14, 320, 187, 0.6, false, "bočno torzijsko izvijanje u požaru R30, iskorištenost 126,7\u00A0%."},
+      {"VF", "LF", 45, 4, 12, 16, 30,  300, 2,   true,  "posmik u požaru R45, iskorištenost 6,9\u00A0%."},
+  };
+  // clang-format on
+  for (const auto& c : slucajevi) {
+    SCOPED_TRACE(c.oznaka);
+    TUlaz u;
+    u.Pozar = c.t;
+    u.StranePozara = c.strane;
+    u.b = c.b;
+    u.h = c.h;
+    u.L = c.L;
+    u.e = c.e;
+    u.s = c.s;
+    u.GornjiRubPridrzan = c.pridrzan;
+    const TRezultat r = Proracunaj(u).Rezultat;
+    const TPozar pozar = ProracunajPozar(u, r);
+    EXPECT_EQ(MjerodavnaUkupno(r, pozar).Oznaka, c.poEti);
+    TProvjera m;
+    for (const TProvjera& p : Provjere(r)) {
+      if (p.Oznaka == c.oznaka) m = p;
+    }
+    for (const TProvjera& p : ProvjerePozara(pozar)) {
+      if (p.Oznaka == c.oznaka) m = p;
+    }
+    ASSERT_EQ(m.Oznaka, c.oznaka);
+    EXPECT_TRUE(c.mjerodavna.starts_with(Oznaceno(NazivProvjere(m))));
+    EXPECT_TRUE(c.mjerodavna.ends_with(", iskorištenost " + Postotak(Iskoristenost(m), hr) + "."));
+    const std::string z = Zakljucak(u);
+    EXPECT_NE(z.find("Mjerodavna provjera: " + c.mjerodavna), std::string::npos) << z;
+
+    std::vector<std::string> polja;
+    DodajPoljaDokaza(polja, u, r, hr);
+    for (const TProvjera& p : Provjere(r)) {
+      const std::string ime = "i" + std::string(p.Oznaka) + "=";
+      const auto polje =
+          std::ranges::find_if(polja, [&](const std::string& x) { return x.starts_with(ime); });
+      ASSERT_NE(polje, polja.end()) << ime;
+      EXPECT_EQ(polje->substr(ime.size()), Postotak(Iskoristenost(p), hr)) << ime;
+    }
+  }
 }
 
 }  // namespace

@@ -275,6 +275,23 @@ TEST(Odabir, FireResistanceDropsTheSectionsThatBurnThrough) {
 // ---------------------------------------------------------------------------
 // Limits
 
+// A limit g of the input's member that fire ends: at g both the normal and
+// the fire checks pass, one step above the fire check alone fails, and the
+// limit names the fire check that governs it.
+void OcekujDaGranicuZavrsavaPozar(const TUlaz& u, double TUlaz::*clan, const TGranica& g) {
+  TUlaz na = u, iznad = u;
+  na.*clan = g.Vrijednost;
+  iznad.*clan = g.Vrijednost + g.Korak;
+  const TProracun p = Proracunaj(na), q = Proracunaj(iznad);
+  const TPozar pn = ProracunajPozar(na, p.Rezultat), pi = ProracunajPozar(iznad, q.Rezultat);
+  EXPECT_TRUE(p.Rezultat.Zadovoljava);
+  EXPECT_TRUE(pn.Zadovoljava);
+  EXPECT_FALSE(UkupnoZadovoljava(q.Rezultat, pi));
+  EXPECT_TRUE(q.Rezultat.Zadovoljava) << "the fire check, not the normal one, ends the limit";
+  EXPECT_EQ(g.eta, MjerodavnaUkupno(p.Rezultat, pn).eta);
+  EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
+}
+
 TEST(Granice, FireResistanceShortensTheSpan) {
   TUlaz u;
   u.b = 16;
@@ -284,16 +301,7 @@ TEST(Granice, FireResistanceShortensTheSpan) {
   const TGranica g = NajveciRaspon(u);
   ASSERT_EQ(g.Stanje, TStanjeGranice::Nadjena);
   EXPECT_LT(g.Vrijednost, bez.Vrijednost);
-  TUlaz na = u, iznad = u;
-  na.L = g.Vrijednost;
-  iznad.L = g.Vrijednost + g.Korak;
-  const TProracun p = Proracunaj(na), q = Proracunaj(iznad);
-  const TPozar pn = ProracunajPozar(na, p.Rezultat), pi = ProracunajPozar(iznad, q.Rezultat);
-  EXPECT_TRUE(UkupnoZadovoljava(p.Rezultat, pn));
-  EXPECT_FALSE(UkupnoZadovoljava(q.Rezultat, pi));
-  EXPECT_TRUE(q.Rezultat.Zadovoljava) << "the fire check, not the normal one, ends the span";
-  EXPECT_EQ(g.eta, MjerodavnaUkupno(p.Rezultat, pn).eta);
-  EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
+  OcekujDaGranicuZavrsavaPozar(u, &TUlaz::L, g);
 }
 
 // R60 on four sides of 16/24: the normal checks alone pass snow up to
@@ -311,17 +319,7 @@ TEST(Granice, FireResistanceLowersTheSnow) {
   const TGranica g = NajveciSnijeg(u);
   ASSERT_EQ(g.Stanje, TStanjeGranice::Nadjena);
   EXPECT_LT(g.Vrijednost, bez.Vrijednost);
-  TUlaz na = u, iznad = u;
-  na.s = g.Vrijednost;
-  iznad.s = g.Vrijednost + g.Korak;
-  const TProracun p = Proracunaj(na), q = Proracunaj(iznad);
-  const TPozar pn = ProracunajPozar(na, p.Rezultat), pi = ProracunajPozar(iznad, q.Rezultat);
-  EXPECT_TRUE(p.Rezultat.Zadovoljava);
-  EXPECT_TRUE(pn.Zadovoljava);
-  EXPECT_FALSE(UkupnoZadovoljava(q.Rezultat, pi));
-  EXPECT_TRUE(q.Rezultat.Zadovoljava) << "the fire check, not the normal one, ends the snow";
-  EXPECT_EQ(g.eta, MjerodavnaUkupno(p.Rezultat, pn).eta);
-  EXPECT_TRUE(g.Mjerodavno.find("u požaru") != std::string_view::npos) << g.Mjerodavno;
+  OcekujDaGranicuZavrsavaPozar(u, &TUlaz::s, g);
 }
 
 // The search on tests of its own shape: pass up to a threshold, with or

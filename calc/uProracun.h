@@ -77,12 +77,21 @@ struct TUlaz;
 using TClanDatoteke = std::variant<double TUlaz::*, int TUlaz::*, bool TUlaz::*,
                                    double TDjelovanja::*, int TDjelovanja::*, bool TDjelovanja::*>;
 
-// A key of an input file whose value could not be read (not a number, not a
-// whole number, no class the program knows), so that its member kept its
-// default.
+// What became of a value that was not taken as written.
+enum class TVrstaKljuca {
+  Neprocitan,    // not read (not a number, not a whole number, no class the
+                 // program knows): its member kept its default
+  IzvanRaspona,  // a whole number forced into its member's range
+  Odizanje,      // a positive wind suction turned negative
+};
+
+// A key of an input file whose value was not taken as written, so that the
+// warnings can say what stands in its place.
 struct TNeprocitanKljuc {
   std::string Kljuc;   // as the file spells it: ASCII, letter case as written
-  TClanDatoteke Clan;  // the member that kept its default
+  TClanDatoteke Clan;  // the member that holds what was taken instead
+  TVrstaKljuca Vrsta = TVrstaKljuca::Neprocitan;
+  double Uzeto = 0;  // the value taken, unless Neprocitan (whose is the default)
 
   bool operator==(const TNeprocitanKljuc&) const = default;
 };
@@ -128,9 +137,10 @@ struct TUlaz {
   TDjelovanja Djelovanja;  // site data of the loads derived from it; a switch on makes the
                            // calculation take s, ψ of snow, w+ and w− from it (uDjelovanja.h)
   // No input: the keys of the input file this was read from whose values
-  // could not be read, in the file's order, so that the warnings can name them.
-  // Files, JSON and the input mark leave it out, as no table names it; empty
-  // for an input from anywhere else.
+  // could not be read or were forced into range, in the file's order, then a
+  // positive suction turned negative (IspraviOdizanje), so that the warnings
+  // can name them. Files, JSON and the input mark leave it out, as no table
+  // names it; empty for an input from anywhere else.
   std::vector<TNeprocitanKljuc> Neprocitani;
 };
 

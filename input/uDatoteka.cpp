@@ -291,7 +291,7 @@ std::optional<int> Klasa(std::string_view t) {
 }
 
 // Reads the values of one section's keys and keeps those it cannot read,
-// each with the member that keeps its default.
+// each with the member that keeps its default, and those forced into range.
 class TCitac {
  public:
   explicit TCitac(const Parovi& parovi) : parovi_(parovi) {}
@@ -308,7 +308,16 @@ class TCitac {
     return r;
   }
 
-  // Appends to `u` the keys that could not be read, in the file's order.
+  // Keeps `kljuc`, present, whose whole number was forced into its range, as
+  // `uzeto` in `clan`.
+  void IzvanRaspona(std::string_view kljuc, TClanDatoteke clan, int uzeto) {
+    const auto unos = Unos(parovi_, kljuc);
+    neprocitani_.push_back(
+        {unos->Mjesto,
+         {std::string(unos->Kljuc), clan, TVrstaKljuca::IzvanRaspona, static_cast<double>(uzeto)}});
+  }
+
+  // Appends to `u` the keys kept, in the file's order.
   void Dodaj(std::vector<TNeprocitanKljuc>& u) {
     std::ranges::sort(neprocitani_, {}, &std::pair<std::size_t, TNeprocitanKljuc>::first);
     for (auto& [mjesto, k] : neprocitani_) u.push_back(std::move(k));
@@ -330,15 +339,17 @@ std::optional<TUlaz> UlazIzTeksta(std::string_view tekst) {
 
   if (auto v = Vrijednost(parovi, "Naslov")) u.Naslov = std::string(*v);
   if (auto i = citaj("Klasa", &TUlaz::Klasa, Klasa)) u.Klasa = *i;
-  if (auto i = citaj("KlasaUporabe", &TUlaz::KlasaUporabe, CijeliBroj)) {
-    u.KlasaUporabe = std::clamp(*i, 1, 3);
-  }
-  if (auto i = citaj("TrajSnijeg", &TUlaz::TrajSnijeg, CijeliBroj)) {
-    u.TrajSnijeg = std::clamp(*i, 0, BrojTrajanja - 1);
-  }
-  if (auto i = citaj("TrajVjetar", &TUlaz::TrajVjetar, CijeliBroj)) {
-    u.TrajVjetar = std::clamp(*i, 0, BrojTrajanja - 1);
-  }
+  // Stored files rely on these indexes being forced into range; the warnings
+  // say which value stands in place of the written one.
+  const auto uRasponu = [&](std::string_view kljuc, int TUlaz::*clan, int od, int doKraja) {
+    if (auto i = citaj(kljuc, clan, CijeliBroj)) {
+      u.*clan = std::clamp(*i, od, doKraja);
+      if (u.*clan != *i) citaj.IzvanRaspona(kljuc, clan, u.*clan);
+    }
+  };
+  uRasponu("KlasaUporabe", &TUlaz::KlasaUporabe, 1, 3);
+  uRasponu("TrajSnijeg", &TUlaz::TrajSnijeg, 0, BrojTrajanja - 1);
+  uRasponu("TrajVjetar", &TUlaz::TrajVjetar, 0, BrojTrajanja - 1);
   if (auto i = citaj("VlastitaTezina", &TUlaz::VlastitaTezina, CijeliBroj)) {
     u.VlastitaTezina = *i != 0;
   }

@@ -25,8 +25,9 @@
 // integers take a sign and a hexadecimal prefix ("0x", "$"); service class
 // and duration indexes are forced into their ranges; the class is matched by
 // name. Whatever cannot be read keeps its default (a default-constructed
-// TUlaz), and its key is named in TUlaz::Neprocitani, which the warnings
-// report. The number keys and their line positions are those of BrojeviUlaza.
+// TUlaz); its key, and that of an index forced into range, is named in
+// TUlaz::Neprocitani, which the warnings report. The number keys and their line positions are those
+// of BrojeviUlaza.
 #pragma once
 
 #include <cstddef>

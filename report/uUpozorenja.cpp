@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "uDatoteka.h"
+#include "uUlaz.h"
 
 namespace lemvara {
 
@@ -113,9 +114,22 @@ std::string_view JedinicaClana(double TDjelovanja::*clan) {
   return {};
 }
 
-// The warning for the input file's key `k`, whose value could not be read;
-// nothing once its member holds another value than the default that stood
-// in for it (typed since, or derived), since the warning no longer holds.
+// The rule of a kept key's warning.
+std::string_view PraviloKljuca(TVrstaKljuca v) {
+  switch (v) {
+    case TVrstaKljuca::IzvanRaspona:
+      return "KljucIzvanRaspona";
+    case TVrstaKljuca::Odizanje:
+      return "Odizanje";
+    case TVrstaKljuca::Neprocitan:
+      break;
+  }
+  return "NeprocitanKljuc";
+}
+
+// The warning for the key `k`, whose value was not taken as written; nothing
+// once its member holds another value than the one that stood in for it
+// (typed since, or derived), since the warning no longer holds.
 std::optional<std::string> NeprocitanKljuc(const TUlaz& u, const TNeprocitanKljuc& k,
                                            const TSimboli& simboli) {
   return std::visit(
@@ -130,13 +144,22 @@ std::optional<std::string> NeprocitanKljuc(const TUlaz& u, const TNeprocitanKlju
         } else {
           zapis = &u.Djelovanja;
         }
-        if (zapis->*clan != zadano) return std::nullopt;
+        using V = std::remove_cvref_t<decltype(zadano)>;
+        const V uzeto = k.Vrsta == TVrstaKljuca::Neprocitan ? zadano : static_cast<V>(k.Uzeto);
+        if (zapis->*clan != uzeto) return std::nullopt;
+        // The same sentences as the box that showed when it was turned.
+        if (k.Vrsta == TVrstaKljuca::Odizanje) {
+          return PorukaOdizanja(k.Uzeto, simboli.decimalni, " ") + ".";
+        }
 
         std::string t =
             "Vrijednost ključa " + k.Kljuc +
             (uLemvari ? std::string(" u ulaznoj datoteci")
                       : " u odjeljku [" + std::string(SekcijaDjelovanja) + "] ulazne datoteke");
-        using V = std::remove_cvref_t<decltype(zadano)>;
+        if (k.Vrsta == TVrstaKljuca::IzvanRaspona) {
+          return t + " izvan je dopuštenog raspona; uzeta je vrijednost " + Broj(k.Uzeto, simboli) +
+                 ".";
+        }
         if constexpr (std::is_same_v<V, double>) {
           const std::string_view jedinica = JedinicaClana(clan);
           t += " nije broj; uzeta je zadana vrijednost " + Broj(zadano, simboli) +
@@ -170,7 +193,7 @@ std::vector<TUpozorenje> Upozorenja(const TUlaz& u, const TSimboli& simboli) {
   // What the input file held in vain comes first: the later warnings are
   // about the values that stand in its place.
   for (const TNeprocitanKljuc& k : u.Neprocitani) {
-    if (auto t = NeprocitanKljuc(u, k, simboli)) dodaj("NeprocitanKljuc", *std::move(t));
+    if (auto t = NeprocitanKljuc(u, k, simboli)) dodaj(PraviloKljuca(k.Vrsta), *std::move(t));
   }
 
   if (u.Klasa >= 0 && u.Klasa < BrojKlasa) {

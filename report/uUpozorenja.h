@@ -25,6 +25,10 @@ struct TUpozorenje {
 //                 holds its default: the key as the file spells it (with its
 //                 section when not [Lemvara]) and the default taken in its
 //                 place; no clause;
+//   "KljucIzvanRaspona"  likewise for a key whose whole number was forced
+//                 into its range, with the value taken; no clause;
+//   "Odizanje"    a positive suction turned negative (IspraviOdizanje), while
+//                 w− still holds the value taken; no clause;
 //   "kc90"        k_c,90 above 1,5 (solid), 1,75 (glued laminated, bearing
 //                 length ≤ 400 mm) or 1,0 (glued laminated, longer bearing),
 //                 EN 1995-1-1 6.1.5(4), the last with 6.1.5(2);

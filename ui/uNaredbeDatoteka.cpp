@@ -82,14 +82,20 @@ bool TFormGlavna::OtvoriDatoteku(const QString& putanja) {
     TUlaz prikazan = u;
     PrimijeniDjelovanja(prikazan);
     QString neprocitano;
+    bool izvanRaspona = false;
     for (const TUpozorenje& w : Upozorenja(prikazan, simboli_)) {
-      if (w.Pravilo == "NeprocitanKljuc")
-        neprocitano += U8("\n– ") + QString::fromStdString(w.Tekst);
+      const bool raspon = w.Pravilo == "KljucIzvanRaspona";
+      if (w.Pravilo != "NeprocitanKljuc" && !raspon) continue;
+      izvanRaspona = izvanRaspona || raspon;
+      neprocitano += U8("\n– ") + QString::fromStdString(w.Tekst);
     }
     if (!neprocitano.isEmpty()) {
-      Poruka(TVrstaPoruke::Upozorenje, U8("U datoteci „") + QFileInfo(putanja).fileName() +
-                                           U8("“ neke vrijednosti nije moguće pročitati:") +
-                                           neprocitano);
+      // A value forced into range was read, but not taken as written.
+      Poruka(TVrstaPoruke::Upozorenje,
+             U8("U datoteci „") + QFileInfo(putanja).fileName() +
+                 (izvanRaspona ? U8("“ neke vrijednosti nije moguće uzeti kako su zapisane:")
+                               : U8("“ neke vrijednosti nije moguće pročitati:")) +
+                 neprocitano);
     }
   });
   return procitano;

@@ -60,8 +60,8 @@ struct TDatoteka {
   std::string Naslov;  // in the design headings, which bracket it themselves
   TUlaz Ulaz;
   TRezultat Rezultat;
-  // What reading corrected, among the warnings before the input's own: a
-  // positive suction turned negative, loads that the derivation replaced.
+  // What reading corrected, among the warnings before the input's own: loads
+  // that the derivation replaced.
   std::vector<TUpozorenje> Ispravci;
 };
 
@@ -98,13 +98,10 @@ bool ProracunajDatoteku(TRad& rad, const std::string& datoteka, TDatoteka& d) {
     return false;
   }
   // As the window does: suction typed as a positive number is meant as suction.
+  // The input keeps a note of it, which the warnings of every output carry.
   if (const std::string upozorenje = IspraviOdizanje(d.Ulaz, rad.Simboli.decimalni);
       !upozorenje.empty()) {
     rad.Greske << d.Ime << ": " << BezCR(upozorenje) << "\n";
-    std::string t = upozorenje;
-    std::replace(t.begin(), t.end(), '\n', ' ');
-    std::erase(t, '\r');
-    d.Ispravci.push_back({"Odizanje", std::move(t) + "."});
   }
   // A derived load wins over the one [Lemvara] holds, and the reports print
   // the derived one; where the two differ, the warnings say so.
@@ -136,12 +133,12 @@ TDodaci Dodaci(const TRad& rad, const TDatoteka& d) {
 // error.
 void PisiTekst(TRad& rad, const TDatoteka& d, bool prvi) {
   const TNaredba& n = rad.Naredba;
-  // The corrected suction has had its own line already.
   for (const TUpozorenje& w : d.Ispravci) {
-    if (w.Pravilo != "Odizanje") rad.Greske << d.Ime << ": Upozorenje: " << w.Tekst << "\n";
-  }
-  for (const TUpozorenje& w : Upozorenja(d.Ulaz, rad.Simboli)) {
     rad.Greske << d.Ime << ": Upozorenje: " << w.Tekst << "\n";
+  }
+  // The corrected suction has had its own line already.
+  for (const TUpozorenje& w : Upozorenja(d.Ulaz, rad.Simboli)) {
+    if (w.Pravilo != "Odizanje") rad.Greske << d.Ime << ": Upozorenje: " << w.Tekst << "\n";
   }
   if (!prvi) rad.Izlaz << "\n";
   if (!n.Odabir && !n.Granice) {

@@ -329,33 +329,58 @@ std::string Polje(const std::string& polja, const std::string& ime) {
 
 // A value of a file that cannot be read is said wherever warnings go: first
 // among the JSON's "Upozorenja", on standard error beside the text report,
-// in the report's "Napomene"; the input mark stays that of the defaults.
+// in the report's "Napomene"; so is an index forced into its range and a
+// suction turned negative, each once; the input mark is that of the values
+// taken.
 TEST(JsonKomandneLinije, AValueThatCannotBeReadIsAWarningEverywhere) {
-  const std::string datoteka = "[Lemvara]\r\nL=nan\r\nKlasa=C23\r\nPsi0W=0,75\r\n";
+  const std::string datoteka =
+      "[Lemvara]\r\nL=nan\r\nKlasa=C23\r\nKlasaUporabe=7\r\nwMinus=1,39\r\nPsi0W=0,75\r\n";
   const std::string l =
       "Vrijednost ključa L u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 320 cm.";
   const std::string klasa =
       "Vrijednost ključa Klasa u ulaznoj datoteci nije razred čvrstoće koji program poznaje; uzet "
       "je zadani razred C24.";
+  const std::string raspon =
+      "Vrijednost ključa KlasaUporabe u ulaznoj datoteci izvan je dopuštenog raspona; uzeta je "
+      "vrijednost 3.";
+  const std::string odizanje =
+      "Vjetar w- (odizanje) treba upisati kao negativnu vrijednost. Uzima se w- = -1,39.";
 
   const Izlaz j = Pokreni({"--json", "-"}, datoteka);
   ASSERT_EQ(j.status, 0) << j.greske;
   const Json w = Json::parse(j.izlaz)["Upozorenja"];
-  ASSERT_EQ(w.size(), 3u) << w.dump();
+  ASSERT_EQ(w.size(), 5u) << w.dump();
   EXPECT_EQ(w[0], l);
   EXPECT_EQ(w[1], klasa);
-  EXPECT_EQ(w[2].get<std::string>().substr(0, 37), "Koeficijent kombinacije ψ0 za vjetar");
+  EXPECT_EQ(w[2], raspon);
+  EXPECT_EQ(w[3], odizanje);
+  EXPECT_EQ(w[4].get<std::string>().substr(0, 37), "Koeficijent kombinacije ψ0 za vjetar");
 
   const Izlaz t = Pokreni({"-"}, datoteka);
   ASSERT_EQ(t.status, 0) << t.greske;
-  EXPECT_NE(t.greske.find("(standardni ulaz): Upozorenje: " + l + "\n"), std::string::npos)
-      << t.greske;
+  for (const std::string& x : {l, raspon}) {
+    EXPECT_NE(t.greske.find("(standardni ulaz): Upozorenje: " + x + "\n"), std::string::npos)
+        << t.greske;
+  }
+  // The suction's own line, as the window's box says it, and no second one.
+  const auto koliko = [](const std::string& u, const std::string& sto) {
+    std::size_t n = 0;
+    for (std::size_t p = u.find(sto); p != std::string::npos; p = u.find(sto, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(koliko(t.greske, "(odizanje)"), 1u) << t.greske;
+  EXPECT_EQ(koliko(t.greske, "Uzima se w- = -1,39\n"), 1u) << t.greske;
 
   const Izlaz p = Pokreni({"--fields", "-"}, datoteka);
   ASSERT_EQ(p.status, 0) << p.greske;
   const std::string napomena = "– " + l + "\v\v";
-  EXPECT_EQ(Polje(p.izlaz, "napomene").substr(0, napomena.size()), napomena);
-  const std::string zadano = Pokreni({"--fields", "-"}, "[Lemvara]\r\nPsi0W=0.75\r\n").izlaz;
+  const std::string napomene = Polje(p.izlaz, "napomene");
+  EXPECT_EQ(napomene.substr(0, napomena.size()), napomena);
+  for (const std::string& x : {raspon, odizanje}) {
+    EXPECT_EQ(koliko(napomene, "– " + x + "\v\v"), 1u) << napomene;
+  }
+  const std::string zadano =
+      Pokreni({"--fields", "-"}, "[Lemvara]\r\nKlasaUporabe=3\r\nPsi0W=0.75\r\n").izlaz;
   EXPECT_EQ(Polje(p.izlaz, "oznakaUlaza"), Polje(zadano, "oznakaUlaza"));
   EXPECT_FALSE(Polje(zadano, "oznakaUlaza").empty());
 }

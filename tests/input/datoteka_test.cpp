@@ -30,7 +30,8 @@ namespace lemvara {
 
 // Failures name the key and which member it is.
 void PrintTo(const TNeprocitanKljuc& k, std::ostream* os) {
-  *os << k.Kljuc << " (member " << k.Clan.index() << ')';
+  *os << k.Kljuc << " (member " << k.Clan.index() << ", kind " << static_cast<int>(k.Vrsta)
+      << ", taken " << k.Uzeto << ')';
 }
 
 }  // namespace lemvara
@@ -270,9 +271,10 @@ TEST(UlazIzSadrzaja, HandEditedFiles) {
 }
 
 // A value that cannot be read keeps its member's default, as ever, and its
-// key is named, spelled as in the file, with that member; a value that can
-// be read (a comma, a value too small for a double, one forced into its
-// range) names nothing, nor does an absent key or one the file never holds.
+// key is named, spelled as in the file, with that member; an index forced
+// into its range is named with the value taken; a value that can be read (a
+// comma, a value too small for a double, an index at a bound) names nothing,
+// nor does an absent key or one the file never holds.
 TEST(UlazIzSadrzaja, UnreadableValuesNameTheirKeyAndMember) {
   using N = std::vector<TNeprocitanKljuc>;
   const std::function<void(TUlaz&)> nista = [](TUlaz&) {};
@@ -305,7 +307,19 @@ TEST(UlazIzSadrzaja, UnreadableValuesNameTheirKeyAndMember) {
       {"[Lemvara]\nGamaG=abc",             nista, {}},
       {"[Lemvara]\nPsi1W=nan",             nista, {{"Psi1W", &TUlaz::Psi1W}}},
       {"[Lemvara]\nKlasaUporabe=2.0",      nista, {{"KlasaUporabe", &TUlaz::KlasaUporabe}}},
-      {"[Lemvara]\nKlasaUporabe=7",        [](TUlaz& u) { u.KlasaUporabe = 3; }, {}},
+      {"[Lemvara]\nKlasaUporabe=7",        [](TUlaz& u) { u.KlasaUporabe = 3; },
+       {{"KlasaUporabe", &TUlaz::KlasaUporabe, TVrstaKljuca::IzvanRaspona, 3}}},
+      {"[Lemvara]\nklasauporabe=-0x10",    [](TUlaz& u) { u.KlasaUporabe = 1; },
+       {{"klasauporabe", &TUlaz::KlasaUporabe, TVrstaKljuca::IzvanRaspona, 1}}},
+      {"[Lemvara]\nKlasaUporabe=3",        [](TUlaz& u) { u.KlasaUporabe = 3; }, {}},
+      {"[Lemvara]\nTrajSnijeg=9\nTrajVjetar=-1\nTrajVjetar=9",
+       [](TUlaz& u) { u.TrajSnijeg = 4; u.TrajVjetar = 0; },
+       {{"TrajSnijeg", &TUlaz::TrajSnijeg, TVrstaKljuca::IzvanRaspona, 4},
+        {"TrajVjetar", &TUlaz::TrajVjetar, TVrstaKljuca::IzvanRaspona, 0}}},
+      {"[Lemvara]\nTrajSnijeg=4\nTrajVjetar=0", [](TUlaz& u) { u.TrajSnijeg = 4; u.TrajVjetar = 0; }, {}},
+      // Kept as written, for the calculation to refuse.
+      {"[Lemvara]\nPozar=7\n[Djelovanja]\nTeren=9",
+       [](TUlaz& u) { u.Pozar = 7; u.Djelovanja.Teren = 9; }, {}},
       {"[Lemvara]\nTrajVjetar=99999999999", nista, {{"TrajVjetar", &TUlaz::TrajVjetar}}},
       {"[Lemvara]\nKlasa=C23",             nista, {{"Klasa", &TUlaz::Klasa}}},
       {"[Lemvara]\nKlasa=",                nista, {{"Klasa", &TUlaz::Klasa}}},
@@ -316,9 +330,10 @@ TEST(UlazIzSadrzaja, UnreadableValuesNameTheirKeyAndMember) {
        nista, {{"sk", &TDjelovanja::sk}, {"Teren", &TDjelovanja::Teren},
                {"SnijegIzveden", &TDjelovanja::SnijegIzveden}}},
       // In the file's order, the section [Lemvara] first.
-      {"[Djelovanja]\nvb0=x\n[Lemvara]\nh=abc\nb=\nKlasa=C23\nGAMAM=1,25\nTrajSnijeg=x",
-       [](TUlaz& u) { u.GamaM = 1.25; },
+      {"[Djelovanja]\nvb0=x\n[Lemvara]\nh=abc\nb=\nKlasa=C23\nTrajVjetar=5\nGAMAM=1,25\nTrajSnijeg=x",
+       [](TUlaz& u) { u.GamaM = 1.25; u.TrajVjetar = 4; },
        {{"h", &TUlaz::h}, {"b", &TUlaz::b}, {"Klasa", &TUlaz::Klasa},
+        {"TrajVjetar", &TUlaz::TrajVjetar, TVrstaKljuca::IzvanRaspona, 4},
         {"TrajSnijeg", &TUlaz::TrajSnijeg}, {"vb0", &TDjelovanja::vb0}}},
       {SadrzajUlaza(Zadani()),              nista, {}},
   };

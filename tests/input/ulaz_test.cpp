@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "uUlaz.h"
 
@@ -34,11 +35,16 @@ TEST(IspraviOdizanje, PositiveSuctionTurnsNegativeWithTheWarning) {
     u.wMinus = s.wMinus;
     EXPECT_EQ(IspraviOdizanje(u, s.decimalni), s.tekst) << s.wMinus << " '" << s.decimalni << "'";
     EXPECT_EQ(u.wMinus, s.ispravljen) << s.wMinus << " '" << s.decimalni << "'";
+    // Noted in the input, for the warnings of the reports made from it.
+    const std::vector<TNeprocitanKljuc> zapis = {
+        {"wMinus", &TUlaz::wMinus, TVrstaKljuca::Odizanje, s.ispravljen}};
+    EXPECT_EQ(u.Neprocitani, s.tekst.empty() ? std::vector<TNeprocitanKljuc>{} : zapis) << s.wMinus;
   }
   TUlaz u;
   u.wMinus = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(IspraviOdizanje(u, ","), "");
   EXPECT_TRUE(std::isnan(u.wMinus));
+  EXPECT_TRUE(u.Neprocitani.empty());
 }
 
 }  // namespace

@@ -253,8 +253,11 @@ namespace {
 
 // A value of an input file that could not be read is named first, with the
 // default that stands in for it in the user's symbols and its unit, while the
-// member still holds that default; the input's mark does not see the list.
+// member still holds that default; likewise an index forced into its range
+// and a suction turned negative, with the value taken; the input's mark does
+// not see the list.
 TEST(Upozorenja, KeysThatCouldNotBeReadNameTheDefaultTaken) {
+  constexpr auto raspon = TVrstaKljuca::IzvanRaspona;
   TUlaz u;
   u.Neprocitani = {{"l", &TUlaz::L},
                    {"alfa", &TUlaz::alfa},
@@ -264,13 +267,23 @@ TEST(Upozorenja, KeysThatCouldNotBeReadNameTheDefaultTaken) {
                    {"VlastitaTezina", &TUlaz::VlastitaTezina},
                    {"sk", &TDjelovanja::sk},
                    {"Teren", &TDjelovanja::Teren},
-                   {"b", &TUlaz::b}};
-  u.b = 15;        // typed since: its warning no longer holds
+                   {"b", &TUlaz::b},
+                   {"klasauporabe", &TUlaz::KlasaUporabe, raspon, 3},
+                   {"TrajVjetar", &TUlaz::TrajVjetar, raspon, 0},
+                   {"TrajVjetar", &TUlaz::TrajVjetar, raspon, 4},
+                   {"wMinus", &TUlaz::wMinus, TVrstaKljuca::Odizanje, -1.5}};
+  u.b = 15;  // typed since: its warning no longer holds
+  u.KlasaUporabe = 3;
+  u.TrajVjetar = 0;  // as taken; the other TrajVjetar no longer holds
+  u.wMinus = -1.5;
   u.Psi0W = 0.75;  // a warning of the input's own, after them
   const std::vector<TUpozorenje> w = Upozorenja(u, TSimboli{",", "."});
   std::vector<std::string> tekstovi;
   for (const TUpozorenje& x : w) {
     if (x.Pravilo == "NeprocitanKljuc") tekstovi.push_back(x.Tekst);
+    if (x.Pravilo == "KljucIzvanRaspona" || x.Pravilo == "Odizanje") {
+      tekstovi.push_back(std::string(x.Pravilo) + ": " + x.Tekst);
+    }
   }
   const std::vector<std::string> ocekivano = {
       "Vrijednost ključa l u ulaznoj datoteci nije broj; uzeta je zadana vrijednost 320 cm.",
@@ -286,6 +299,11 @@ TEST(Upozorenja, KeysThatCouldNotBeReadNameTheDefaultTaken) {
       "vrijednost 0 kN/m².",
       "Vrijednost ključa Teren u odjeljku [Djelovanja] ulazne datoteke nije cijeli broj; uzeta je "
       "zadana vrijednost 2.",
+      "KljucIzvanRaspona: Vrijednost ključa klasauporabe u ulaznoj datoteci izvan je dopuštenog "
+      "raspona; uzeta je vrijednost 3.",
+      "KljucIzvanRaspona: Vrijednost ključa TrajVjetar u ulaznoj datoteci izvan je dopuštenog "
+      "raspona; uzeta je vrijednost 0.",
+      "Odizanje: Vjetar w- (odizanje) treba upisati kao negativnu vrijednost. Uzima se w- = -1,5.",
   };
   EXPECT_EQ(tekstovi, ocekivano);
   ASSERT_EQ(w.size(), ocekivano.size() + 1);
@@ -293,7 +311,10 @@ TEST(Upozorenja, KeysThatCouldNotBeReadNameTheDefaultTaken) {
 
   // Another value, typed or derived, ends the warning.
   TUlaz izveden;
-  izveden.Neprocitani = {{"s", &TUlaz::s}, {"sk", &TDjelovanja::sk}};
+  izveden.Neprocitani = {{"s", &TUlaz::s},
+                         {"sk", &TDjelovanja::sk},
+                         {"KlasaUporabe", &TUlaz::KlasaUporabe, raspon, 3},
+                         {"wMinus", &TUlaz::wMinus, TVrstaKljuca::Odizanje, -1.5}};
   IzvedeniSnijeg(izveden);
   EXPECT_EQ(Pravila(izveden), std::vector<std::string_view>{});
 

@@ -191,6 +191,30 @@ TEST_F(DatotekeTest, HandEditedFileOpensWithDefaultsForWhatCannotBeRead) {
   Novi();
   Tipka(Qt::Key_F9);
   EXPECT_FALSE(upozorenja->text().contains(klasa));
+
+  // A duration forced into its range is said on opening too, under a heading
+  // that fits it, and stays while its list holds the value taken.
+  Zapisi(Put("raspon.lmv"), "[Lemvara]\r\nTrajVjetar=9\r\nh=abc\r\n");
+  dijalozi.poruke.clear();
+  dijalozi.odgovori = {Put("raspon.lmv")};
+  Odbaci();
+  Pokreni("Close1");
+  QComboBox* trajanje = K<QComboBox>("cbTrajVjetar");
+  EXPECT_EQ(trajanje->currentIndex(), 4);
+  const QString raspon = QString::fromUtf8(
+      "Vrijednost ključa TrajVjetar u ulaznoj datoteci izvan je dopuštenog raspona; uzeta je "
+      "vrijednost 4.");
+  ASSERT_EQ(dijalozi.poruke.size(), 1u);
+  EXPECT_EQ(dijalozi.poruke[0].tekst,
+            QString::fromUtf8("U datoteci „raspon.lmv“ neke vrijednosti nije moguće uzeti kako su "
+                              "zapisane:\n– ") +
+                raspon + QString::fromUtf8("\n– ") + h);
+  Tipka(Qt::Key_F9);
+  EXPECT_TRUE(upozorenja->text().contains(raspon)) << upozorenja->text().toStdString();
+  trajanje->setCurrentIndex(2);
+  Tipka(Qt::Key_F9);
+  EXPECT_FALSE(upozorenja->text().contains(raspon)) << upozorenja->text().toStdString();
+  EXPECT_TRUE(upozorenja->text().contains(h));
 }
 
 TEST_F(DatotekeTest, OpeningWhileAResultIsCurrentMarksItOnlyWhenAControlChanges) {

@@ -780,9 +780,16 @@ TEST_F(ProzorTest, PositiveWindSuctionIsNegatedWithAWarning) {
     }
     EXPECT_EQ(K<QLineEdit>("Edit8")->text(), r.poslije);
     EXPECT_EQ(prozor->TrenutniUlaz().wMinus, r.wMinus);
-    // The calculation went ahead with the negated value.
+    // The calculation went ahead with the negated value, and its warnings
+    // say so as the box did.
     EXPECT_TRUE(prozor->JeRezultatAktualan());
     EXPECT_EQ(Prednja(), "tsIzvjestaj");
+    EXPECT_EQ(
+        K<QLabel>("lblUpozorenja")
+            ->text()
+            .contains("Vjetar w- (odizanje) treba upisati kao negativnu vrijednost. Uzima se w- = "
+                      "-1,39."),
+        r.upozorenje);
     Stranica("Lemvara");
   }
 }

@@ -101,12 +101,7 @@ TPozar ProracunajPozar(const TUlaz& ulaz, const TRezultat& r) {
     k.FaktorS = f.S;
     k.FaktorWp = f.Wp;
     k.FaktorWm = f.Wm;
-    k.qz = k.FaktorG * r.Gz + k.FaktorS * r.Sz + k.FaktorWp * r.Qkwp + k.FaktorWm * r.Qkwm;
-    k.qy = k.FaktorG * r.Gy + k.FaktorS * r.Sy;
-    k.My = k.qz * l * l / 8;
-    k.Mz = k.qy * l * l / 8;
-    k.Vz = k.qz * l / 2;
-    k.Vy = k.qy * l / 2;
+    provjera::PostaviSile(r, l, k);
     if (!p.Presjek) continue;
 
     ProvjeriKombinacijuPozara(u, r, p, k);

@@ -251,12 +251,7 @@ void Proracunaj(const TUlaz& ulaz, TRezultat& r, std::string& poruka) {
     k.FaktorWm = f.Wm;
     k.traj = f.traj;
     k.kmod = TablicaKmod[u.KlasaUporabe - 1][k.traj];
-    k.qz = f.G * r.Gz + f.S * r.Sz + f.Wp * r.Qkwp + f.Wm * r.Qkwm;
-    k.qy = f.G * r.Gy + f.S * r.Sy;
-    k.My = k.qz * l * l / 8;
-    k.Mz = k.qy * l * l / 8;
-    k.Vz = k.qz * l / 2;
-    k.Vy = k.qy * l / 2;
+    provjera::PostaviSile(r, l, k);
 
     ProvjeriKombinaciju(u, r, k);
 

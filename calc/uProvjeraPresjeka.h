@@ -19,6 +19,19 @@ struct TPresjek {
   double fvd = 0;             // design shear strength
 };
 
+// The line loads of the combination `k` from its factors on the
+// characteristic loads of `r` (z: G, S, W+, W−; y: G, S), and the moments
+// and shears of a simply supported span of `l` m (q·l²/8, q·l/2).
+template <class K>
+void PostaviSile(const TRezultat& r, double l, K& k) {
+  k.qz = k.FaktorG * r.Gz + k.FaktorS * r.Sz + k.FaktorWp * r.Qkwp + k.FaktorWm * r.Qkwm;
+  k.qy = k.FaktorG * r.Gy + k.FaktorS * r.Sy;
+  k.My = k.qz * l * l / 8;
+  k.Mz = k.qy * l * l / 8;
+  k.Vz = k.qz * l / 2;
+  k.Vy = k.qy * l / 2;
+}
+
 // Bending (EN 1995-1-1 6.11/6.12 with k_m), shear (6.13, b_ef = k_cr·b, the
 // program's quadratic interaction of both directions) and lateral-torsional
 // buckling (6.33 with σ_m,crit = 0,78·b²·E_0,05/(h·l_ef), k_crit by (6.34) or

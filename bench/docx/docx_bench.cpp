@@ -22,6 +22,8 @@ namespace {
 const char* const kNs =
     R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
     R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+const std::string kDecl = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+const std::string kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 // Names with shared beginnings, as a report's fields have ("sigmaMy1",
 // "sigmaMz1", "eta1").
@@ -60,6 +62,31 @@ void Add(zip_t* za, const std::string& name, const std::string& data) {
   zip_file_add(za, name.c_str(), s, 0);
 }
 
+// A package of the main part and the further parts `more` (name, bytes),
+// with the content types and the root relationship every package needs.
+void WritePackage(const std::string& path, const std::string& main,
+                  const std::vector<std::pair<std::string, std::string>>& more = {}) {
+  const std::string types =
+      kDecl +
+      R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+      R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+      R"(<Default Extension="xml" ContentType="application/xml"/>)"
+      R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+  const std::string rootRels =
+      kDecl +
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+      "<Relationship Id=\"rId1\" Type=\"" + kRel +
+      "officeDocument\" Target=\"word/document.xml\"/>" + "</Relationships>";
+  int err = 0;
+  zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  // libzip reads the bytes at zip_close, so they live until then.
+  Add(za, "[Content_Types].xml", types);
+  Add(za, "_rels/.rels", rootRels);
+  Add(za, "word/document.xml", main);
+  for (const auto& [name, data] : more) Add(za, name, data);
+  zip_close(za);
+}
+
 Template Build(const std::string& folder, int scale) {
   Template t;
   const int fields = 230 * scale;
@@ -70,43 +97,26 @@ Template Build(const std::string& folder, int scale) {
     for (int i = 0; i < fields; ++i)
       if (use == 0 || (use == 1 && i % 2 == 0) || (use == 2 && i % 5 == 0))
         body += Paragraph(t.names[i], k++);
-  const std::string decl = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
   const std::string main =
-      decl + "<w:document" + kNs + "><w:body>" + body +
+      kDecl + "<w:document" + kNs + "><w:body>" + body +
       "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rH\"/>"
       "<w:footerReference w:type=\"default\" r:id=\"rF\"/></w:sectPr></w:body></w:document>";
   t.mainBytes = main.size();
-  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   t.path = folder + "/template-" + std::to_string(scale) + ".docx";
-  int err = 0;
-  zip_t* za = zip_open(t.path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  const std::string types =
-      decl +
-      R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-      R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-      R"(<Default Extension="xml" ContentType="application/xml"/>)"
-      R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
-  const std::string rootRels =
-      decl +
-      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
-      "<Relationship Id=\"rId1\" Type=\"" + rel +
-      "officeDocument\" Target=\"word/document.xml\"/>" + "</Relationships>";
   const std::string mainRels =
-      decl +
+      kDecl +
       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
-      "<Relationship Id=\"rH\" Type=\"" + rel + "header\" Target=\"header1.xml\"/>" +
-      "<Relationship Id=\"rF\" Type=\"" + rel + "footer\" Target=\"footer1.xml\"/></Relationships>";
-  const std::string header = decl + "<w:hdr" + kNs + "><w:p>" +
+      "<Relationship Id=\"rH\" Type=\"" + kRel + "header\" Target=\"header1.xml\"/>" +
+      "<Relationship Id=\"rF\" Type=\"" + kRel +
+      "footer\" Target=\"footer1.xml\"/></Relationships>";
+  const std::string header = kDecl + "<w:hdr" + kNs + "><w:p>" +
                              Run("{" + t.names[0] + "} – {" + t.names[1] + "}") + "</w:p></w:hdr>";
   const std::string footer =
-      decl + "<w:ftr" + kNs + "><w:p>" + Run("Stranica – {" + t.names[2] + "}") + "</w:p></w:ftr>";
-  Add(za, "[Content_Types].xml", types);
-  Add(za, "_rels/.rels", rootRels);
-  Add(za, "word/document.xml", main);
-  Add(za, "word/_rels/document.xml.rels", mainRels);
-  Add(za, "word/header1.xml", header);
-  Add(za, "word/footer1.xml", footer);
-  zip_close(za);
+      kDecl + "<w:ftr" + kNs + "><w:p>" + Run("Stranica – {" + t.names[2] + "}") + "</w:p></w:ftr>";
+  WritePackage(t.path, main,
+               {{"word/_rels/document.xml.rels", mainRels},
+                {"word/header1.xml", header},
+                {"word/footer1.xml", footer}});
   return t;
 }
 
@@ -179,29 +189,10 @@ std::string BuildHostile(const std::string& folder, int shape, int declarations,
               "}</w:t></w:r>";
     body += "</w:p>";
   }
-  const std::string decl = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
   const std::string main =
-      decl + "<w:document" + kNs + "><w:body>" + body + "</w:body></w:document>";
-  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+      kDecl + "<w:document" + kNs + "><w:body>" + body + "</w:body></w:document>";
   const std::string path = folder + "/hostile-" + std::to_string(shape) + ".docx";
-  int err = 0;
-  zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  // libzip reads the bytes at zip_close, so they live until then.
-  const std::string types =
-      decl +
-      R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-      R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-      R"(<Default Extension="xml" ContentType="application/xml"/>)"
-      R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
-  const std::string rootRels =
-      decl +
-      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
-      "<Relationship Id=\"rId1\" Type=\"" + rel +
-      "officeDocument\" Target=\"word/document.xml\"/></Relationships>";
-  Add(za, "[Content_Types].xml", types);
-  Add(za, "_rels/.rels", rootRels);
-  Add(za, "word/document.xml", main);
-  zip_close(za);
+  WritePackage(path, main);
   return path;
 }
 

@@ -8,9 +8,8 @@
 
 #include <filesystem>
 
+#include "DefaultFields.h"
 #include "UPdf.h"
-#include "uProracun.h"
-#include "uVrijednosti.h"
 
 using namespace lemvara;
 
@@ -18,16 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> DefaultFields() {
-  TUlaz u;
-  ZadaniUlaz(u);
-  TRezultat r;
-  std::string poruka;
-  Proracunaj(u, r, poruka);
-  std::vector<std::string> polja;
-  PopuniPolja(u, r, polja, TSimboli{}, TDatum{5, 3, 2027});
-  return polja;
-}
+using bench::DefaultFields;
 
 // A scratch folder for one benchmark, removed at its end.
 class Scratch {

@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "DefaultFields.h"
 #include "DocxPackage.h"
 #include "Files.h"
 #include "UWordReplace.h"
-#include "uProracun.h"
-#include "uVrijednosti.h"
 
 using namespace lemvara;
 
@@ -23,16 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> DefaultFields() {
-  TUlaz u;
-  ZadaniUlaz(u);
-  TRezultat r;
-  std::string poruka;
-  Proracunaj(u, r, poruka);
-  std::vector<std::string> polja;
-  PopuniPolja(u, r, polja, TSimboli{}, TDatum{5, 3, 2027});
-  return polja;
-}
+using bench::DefaultFields;
 
 void BM_CreateWordReport(benchmark::State& state) {
   std::string pattern = (fs::temp_directory_path() / "lemvara_bench_XXXXXX").string();

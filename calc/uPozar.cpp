@@ -141,15 +141,13 @@ bool UkupnoZadovoljava(const TRezultat& r, const TPozar& p) {
   return r.Zadovoljava && (p.t == 0 || p.Zadovoljava);
 }
 
-TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p) {
-  TProvjera m = MjerodavnaProvjera(r);
+TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p, TMjeraProvjere mjera) {
+  const TProvjera m = MjerodavnaProvjera(r, mjera);
   if (p.t == 0) return m;
   const auto pozar = ProvjerePozara(p);
   if (!p.Presjek) return pozar[0];
-  for (const TProvjera& f : pozar) {
-    if (f.eta > m.eta) m = f;
-  }
-  return m;
+  const TProvjera& f = NajvecaProvjera(pozar, mjera);
+  return mjera(f) > mjera(m) ? f : m;
 }
 
 }  // namespace lemvara

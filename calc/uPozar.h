@@ -121,7 +121,8 @@ bool UkupnoZadovoljava(const TRezultat& r, const TPozar& p);
 // The governing check of the normal design and, when asked for, of the fire
 // check: the largest utilisation, the first of equal ones with the normal
 // checks first. A fire check without a section left governs as the first
-// fire check, failed. With p.t = 0 this is MjerodavnaProvjera(r).
-[[nodiscard]] TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p);
+// fire check, failed. With p.t = 0 this is MjerodavnaProvjera(r, mjera).
+[[nodiscard]] TProvjera MjerodavnaUkupno(const TRezultat& r, const TPozar& p,
+                                         TMjeraProvjere mjera = EtaProvjere);
 
 }  // namespace lemvara

@@ -18,17 +18,14 @@ double Iskoristenost(const TProvjera& p) {
   return p.Clanak == "6.13" ? std::sqrt(std::max(p.eta, 0.0)) : p.eta;
 }
 
-TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r) {
-  const auto provjere = Provjere(r);
+const TProvjera& NajvecaProvjera(std::span<const TProvjera> provjere, TMjeraProvjere mjera) {
   return *std::max_element(
       provjere.begin(), provjere.end(),
-      [](const TProvjera& a, const TProvjera& b) { return Iskoristenost(a) < Iskoristenost(b); });
+      [mjera](const TProvjera& a, const TProvjera& b) { return mjera(a) < mjera(b); });
 }
 
-TProvjera MjerodavnaProvjera(const TRezultat& r) {
-  const auto provjere = Provjere(r);
-  return *std::max_element(provjere.begin(), provjere.end(),
-                           [](const TProvjera& a, const TProvjera& b) { return a.eta < b.eta; });
+TProvjera MjerodavnaProvjera(const TRezultat& r, TMjeraProvjere mjera) {
+  return NajvecaProvjera(Provjere(r), mjera);
 }
 
 void ZadaniUlaz(TUlaz& u) { u = TUlaz{}; }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -385,14 +386,18 @@ std::array<TProvjera, BrojProvjera> Provjere(const TRezultat& r);
 // design help state eta, the program's criterion; the report prints both.
 [[nodiscard]] double Iskoristenost(const TProvjera& p);
 
-// The check that governs the Word report: the largest Iskoristenost, the
-// first of equal ones in report order.
-[[nodiscard]] TProvjera MjerodavnaProvjeraIzvjesca(const TRezultat& r);
+// How checks are compared when the governing one is chosen: by eta, as the
+// window, selection and the limits do, or by Iskoristenost, as the Word
+// report does.
+using TMjeraProvjere = double (*)(const TProvjera&);
+inline double EtaProvjere(const TProvjera& p) { return p.eta; }
 
-// The check of `r` with the largest utilisation (eta), the first of equal
-// ones in report order: the governing check that the window, selection and
-// the limits name.
-[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r);
+// The check of `provjere` with the largest measure, the first of equal ones.
+[[nodiscard]] const TProvjera& NajvecaProvjera(std::span<const TProvjera> provjere,
+                                               TMjeraProvjere mjera = EtaProvjere);
+
+// The governing check of `r`: NajvecaProvjera of its checks in report order.
+[[nodiscard]] TProvjera MjerodavnaProvjera(const TRezultat& r, TMjeraProvjere mjera = EtaProvjere);
 
 // Overwrites every field of `u` with its default.
 void ZadaniUlaz(TUlaz& u);

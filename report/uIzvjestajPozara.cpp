@@ -346,10 +346,7 @@ TOdjeljakPozara TOdjeljak::Sastavi() const {
   }
   // The report's utilisation of shear is effect over resistance, as in the
   // normal checks; the first of equal ones governs.
-  const TProvjera* m = &provjere[0];
-  for (const TProvjera& c : provjere) {
-    if (Iskoristenost(c) > Iskoristenost(*m)) m = &c;
-  }
+  const TProvjera* m = &NajvecaProvjera(provjere, Iskoristenost);
   o.Ocjena = "Otpornost na požar " + rt + (p_.Zadovoljava ? " ZADOVOLJAVA" : " NE ZADOVOLJAVA") +
              ": najveća iskorištenost " + Postotak(Iskoristenost(*m), s_) + " (" +
              NazivProvjere(*m) + ").";

@@ -421,18 +421,8 @@ class TDokaz {
     const TPozar pozar = ProracunajPozar(u_, r_);
     const bool sPozarom = pozar.t > 0;
     const std::string rt = "R" + std::to_string(pozar.t);
-    TProvjera m = MjerodavnaProvjeraIzvjesca(r_);
-    bool pozarMjerodavan = false;
-    if (sPozarom) {
-      const auto provjere = ProvjerePozara(pozar);
-      for (const TProvjera& c : provjere) {
-        if (!pozar.Presjek || Iskoristenost(c) > Iskoristenost(m)) {
-          m = c;
-          pozarMjerodavan = true;
-          if (!pozar.Presjek) break;
-        }
-      }
-    }
+    const TProvjera m = MjerodavnaUkupno(r_, pozar, Iskoristenost);
+    const bool pozarMjerodavan = sPozarom && m.Naziv != MjerodavnaProvjera(r_, Iskoristenost).Naziv;
     const bool pozarProlazi = !sPozarom || pozar.Zadovoljava;
     std::string z = "Lemvara presjeka ";
     z += Broj(r_.bmm, 0, s_) + "/" + Broj(r_.hmm, 0, s_);

@@ -329,7 +329,7 @@ TEST(Pozar, ShearIsRootedForTheReportAndEtaGovernsTheWindow) {
     EXPECT_LT(m.eta, Iskoristenost(posmik));
     if (red.t == 0) {
       EXPECT_EQ(MjerodavnaProvjera(i.r).Oznaka, m.Oznaka);
-      EXPECT_EQ(MjerodavnaProvjeraIzvjesca(i.r).Oznaka, red.posmik);
+      EXPECT_EQ(MjerodavnaProvjera(i.r, Iskoristenost).Oznaka, red.posmik);
     }
   }
 }

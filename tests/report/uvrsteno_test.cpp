@@ -135,7 +135,7 @@ TEST(PoljaDokaza, ShearUtilisationIsEffectOverResistance) {
   const auto provjere = Provjere(r);
   EXPECT_DOUBLE_EQ(Iskoristenost(provjere[1]), std::sqrt(r.etaV));
   EXPECT_DOUBLE_EQ(Iskoristenost(provjere[0]), r.etaM);
-  EXPECT_EQ(MjerodavnaProvjeraIzvjesca(r).Oznaka, "N");
+  EXPECT_EQ(MjerodavnaProvjera(r, Iskoristenost).Oznaka, "N");
   EXPECT_EQ(Oznaceno(NazivProvjere(provjere[5])), "neto konačni progib w<net,fin>");
 }
 
